@@ -1,0 +1,20 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# add_zeb_test(<name> SOURCES <files...> LIBS <targets...> [WINDOWED])
+# One GoogleTest executable whose cases CTest lists one by one. WINDOWED tests
+# drive real widgets and run on Qt's offscreen platform, so they need no display.
+function(add_zeb_test name)
+  cmake_parse_arguments(ARG "WINDOWED" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  zeb_set_warnings(${name})
+  set(environment "")
+  if(ARG_WINDOWED)
+    set(environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${environment}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

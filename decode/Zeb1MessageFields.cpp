@@ -1,0 +1,3 @@
+#include "decode/Zeb1MessageFields.h"
+
+void Zeb1MessageFields::ResetFields() { *this = Zeb1MessageFields{}; }
