@@ -5,7 +5,7 @@
 // Exactly one of the two texts is non-empty. The message is for the caller to
 // show; nothing is shown here.
 struct AttachmentFileResult {
-    std::string payloadText;   // the 9 bytes as 18 upper-case hexadecimal digits
+    std::string payloadText;  // the 9 bytes as 18 upper-case hexadecimal digits
     std::string errorMessage;
 };
 
