@@ -14,6 +14,7 @@ function(add_zeb_test name)
     set(environment "QT_QPA_PLATFORM=offscreen")
   endif()
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)

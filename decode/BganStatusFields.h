@@ -23,4 +23,6 @@ struct BganStatusFields {
     std::int32_t m_motion = 0;
     std::int32_t m_tamper = 0;
     std::array<std::int32_t, kAudioBitCount> m_audioBits{};
+
+    friend bool operator==(const BganStatusFields&, const BganStatusFields&) = default;
 };

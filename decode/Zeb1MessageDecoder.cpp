@@ -1,1 +1,149 @@
-// Being written.
+#include "decode/Zeb1MessageDecoder.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "decode/BitField.h"
+
+namespace {
+
+using Row = FieldBits<Zeb1MessageFields, std::uint32_t>;
+using F = Zeb1MessageFields;
+
+constexpr BitField kKind{0, 0, 2};
+
+// One unit of a 24-bit coordinate field is scale / 2^23 degrees.
+constexpr double kCoordinateDivisor = 8388608.0;
+
+constexpr std::array<std::string_view, 2> kTransmitPowerTexts{"Low", "High"};
+constexpr std::array<std::string_view, 4> kAlarmConditionTexts{"Disabled", "Falling Edge",
+                                                               "Rising Edge", "Any Edge"};
+constexpr std::array<std::string_view, 4> kAlarmModeTexts{"Disable Fix", "Enable Fix",
+                                                          "Override @ 12 Hrs", "Override @ 24 Hrs"};
+
+// Kind 0: the status bits around the position.
+constexpr Row kStatusLayout[] = {
+    {&F::m_gpsFailCount, {0, 6, 2}},
+    {&F::m_geoFenceZone, {8, 0, 6}},
+};
+constexpr BitField kFix3D{8, 7};
+constexpr std::size_t kAlarmMissedFirstBit = 2;  // byte 0, alarms 1 to 4 in bits 2 to 5
+constexpr std::size_t kAlarmStateByte = 7;       // triggered and level, two bits per alarm
+
+// Kind 3: the setup.
+constexpr Row kSetupLayout[] = {
+    {&F::m_transmitCount, {2, 0, 8}},
+    {&F::m_geoFenceZones, {7, 0, 8}},
+    {&F::m_rasZones, {8, 0, 8}},
+};
+constexpr BitField kTransmitPower{1, 7};
+constexpr std::uint32_t kIntervalUnit = 5;
+constexpr std::size_t kFirstAlarmSetupByte = 5;  // a half-byte per alarm: condition low, mode high
+
+constexpr std::int32_t Field24(const Payload& payload, std::size_t first) {
+    return payload[first] << 16 | payload[first + 1] << 8 | payload[first + 2];
+}
+
+void ReadPosition(const Payload& payload, Zeb1MessageFields& fields) {
+    fields.m_latitude = Zeb1MessageDecoder::ScaleCoordinate(Field24(payload, 1),
+                                                            Zeb1MessageDecoder::kLatitudeScale);
+    fields.m_longitude = Zeb1MessageDecoder::ScaleCoordinate(Field24(payload, 4),
+                                                             Zeb1MessageDecoder::kLongitudeScale);
+}
+
+void ReadStatus(const Payload& payload, Zeb1MessageFields& fields) {
+    ReadFields(payload, kStatusLayout, fields);
+    fields.m_fix3D = static_cast<std::int32_t>(kFix3D.Read(payload));
+    for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
+        const auto missedBit = static_cast<std::uint8_t>(kAlarmMissedFirstBit + alarm);
+        const auto triggeredBit = static_cast<std::uint8_t>(2 * alarm);
+        fields.m_alarmMissed[alarm] = static_cast<std::int32_t>(BitField{0, missedBit}.Read(payload));
+        fields.m_alarmTriggered[alarm] =
+            static_cast<std::int32_t>(BitField{kAlarmStateByte, triggeredBit}.Read(payload));
+        fields.m_alarmLevel[alarm] = static_cast<std::int32_t>(
+            BitField{kAlarmStateByte, static_cast<std::uint8_t>(triggeredBit + 1)}.Read(payload));
+    }
+}
+
+// Kind 1: byte 0 bits 2 to 7, byte 7, byte 8.
+std::string PositionUserData(const Payload& payload) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%02x%02x%02x", payload[0] >> 2, payload[7], payload[8]);
+    return text;
+}
+
+// Kind 2: byte 0 bits 2 to 7, then bytes 1 to 8.
+std::string UserData(const Payload& payload) {
+    std::string text = "0x";
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", payload[0] >> 2);
+    text += pair;
+    for (std::size_t i = 1; i < kPayloadSize; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", payload[i]);
+        text += pair;
+    }
+    return text;
+}
+
+void ReadSetup(const Payload& payload, Zeb1MessageFields& fields) {
+    for (std::size_t channel = 0; channel < Zeb1MessageFields::kChannelCount; ++channel)
+        fields.m_rfChannel[channel] = static_cast<std::int32_t>(
+            BitField{1, static_cast<std::uint8_t>(channel)}.Read(payload));
+    fields.m_transmitPower = kTransmitPowerTexts[kTransmitPower.Read(payload)];
+    ReadFields(payload, kSetupLayout, fields);
+    fields.m_minInterval = payload[3] * kIntervalUnit;
+    fields.m_maxInterval = payload[4] * kIntervalUnit;
+    for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
+        const auto byte = static_cast<std::uint8_t>(kFirstAlarmSetupByte + alarm / 2);
+        const auto firstBit = static_cast<std::uint8_t>(4 * (alarm % 2));
+        fields.m_alarmCondition[alarm] = kAlarmConditionTexts[BitField{byte, firstBit, 2}.Read(payload)];
+        fields.m_alarmMode[alarm] =
+            kAlarmModeTexts[BitField{byte, static_cast<std::uint8_t>(firstBit + 2), 2}.Read(payload)];
+    }
+}
+
+}  // namespace
+
+std::int32_t Zeb1MessageDecoder::ScaleCoordinate(std::int32_t raw, double scale) {
+    int sign = 1;
+    double degrees = raw * scale / kCoordinateDivisor;
+    // Past the scale the field is the two's complement of a negative fraction.
+    if (degrees > scale) {
+        degrees = std::fabs(degrees - 2 * scale);
+        sign = -1;
+    }
+    double whole = 0.0;
+    const double fraction = std::modf(degrees, &whole);
+    const auto minutes = static_cast<std::int32_t>(whole) * 60 + static_cast<std::int32_t>(fraction * 60);
+    const auto result = minutes * 1000 + static_cast<std::int32_t>(std::fmod(fraction * 60000, 1000));
+    return result * sign;
+}
+
+Zeb1Outcome Zeb1MessageDecoder::Decode(const Payload& payload, Zeb1MessageFields& fields) {
+    fields.ResetFields();
+    Zeb1Outcome outcome;
+    outcome.kind = static_cast<int>(kKind.Read(payload));
+    switch (outcome.kind) {
+        case 0:
+            outcome.groups = {Zeb1Group::Position, Zeb1Group::Status};
+            ReadPosition(payload, fields);
+            ReadStatus(payload, fields);
+            break;
+        case 1:
+            outcome.groups = {Zeb1Group::Position, Zeb1Group::UserData};
+            ReadPosition(payload, fields);
+            fields.m_userData = PositionUserData(payload);
+            break;
+        case 2:
+            outcome.groups = {Zeb1Group::UserData};
+            fields.m_userData = UserData(payload);
+            break;
+        default:
+            outcome.groups = {Zeb1Group::Setup};
+            ReadSetup(payload, fields);
+            break;
+    }
+    return outcome;
+}

@@ -31,4 +31,6 @@ struct Zeb1MessageFields {
 
     // Every field back to its default.
     void ResetFields();
+
+    friend bool operator==(const Zeb1MessageFields&, const Zeb1MessageFields&) = default;
 };

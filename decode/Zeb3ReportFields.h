@@ -49,4 +49,6 @@ struct Zeb3ReportFields {
 
     // Clears every report field; the two bias fields keep their values.
     void ResetFields();
+
+    friend bool operator==(const Zeb3ReportFields&, const Zeb3ReportFields&) = default;
 };
