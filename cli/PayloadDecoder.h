@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cli/DecodedMessage.h"
+
+// Runs the decoders in the window's order: ZEB-1 always, then ZEB-3, and the
+// BGAN status decode only for a payload that is no ZEB-3 report.
+class PayloadDecoder {
+public:
+    // Bias in signed thousandths of an arc-minute, as the report page holds it.
+    static void Decode(const Payload& payload, std::int32_t biasLatitude,
+                       std::int32_t biasLongitude, DecodedMessage& message);
+};

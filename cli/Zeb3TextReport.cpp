@@ -1,0 +1,129 @@
+#include "cli/Zeb3TextReport.h"
+
+#include <ostream>
+#include <string>
+
+#include "cli/ShownText.h"
+#include "cli/ReportSection.h"
+
+namespace {
+
+const char* KindName(Zeb3Kind kind) {
+    switch (kind) {
+        case Zeb3Kind::Combined: return "combined";
+        case Zeb3Kind::Bit: return "BIT";
+        case Zeb3Kind::Position: return "position";
+        case Zeb3Kind::CcConfirmation: return "C&C confirmation";
+        case Zeb3Kind::Beacon: return "beacon";
+        case Zeb3Kind::NotAReport: break;
+    }
+    return "no report";
+}
+
+const char* GroupName(Zeb3Group group) {
+    switch (group) {
+        case Zeb3Group::Bit: return "BIT";
+        case Zeb3Group::Position: return "Position";
+        case Zeb3Group::CcConfirmation: return "C&C";
+        case Zeb3Group::Beacon: return "Beacon";
+    }
+    return "";
+}
+
+std::string GroupNames(const Zeb3Outcome& outcome) {
+    std::string names;
+    for (Zeb3Group group : outcome.groups) {
+        if (!names.empty()) names += ", ";
+        names += GroupName(group);
+    }
+    return names;
+}
+
+// Level and rate are listed for every report with battery state; the
+// arrangement adds the value it shows beyond them.
+void AddBattery(ReportSection& section, BatteryArrangement battery,
+                const Zeb3ReportFields& fields) {
+    section.AddNumber("Battery Level", fields.m_batteryLevel);
+    section.AddNumber("Discharge Rate", fields.m_dischargeRate);
+    if (battery == BatteryArrangement::TransmitCount)
+        section.AddNumber("Transmit Count", fields.m_transmitCount);
+    if (battery == BatteryArrangement::BatteryLife)
+        section.Add("Battery Life", ShownText::Fixed(fields.m_batteryLifeDays, 2) + " days");
+}
+
+// The combined report has no power-on, commanded, modem or mote flags.
+void WriteBit(std::ostream& out, const Zeb3Outcome& outcome, const Zeb3ReportFields& fields) {
+    const bool full = outcome.kind == Zeb3Kind::Bit;
+    ReportSection section("BIT");
+    if (full) section.AddFlag("Power On", fields.m_powerOn);
+    section.AddFlag("Scheduled", fields.m_bitScheduled);
+    if (full) section.AddFlag("Commanded", fields.m_commanded);
+    section.AddFlag("Tamper", fields.m_tamper);
+    AddBattery(section, outcome.battery, fields);
+    section.AddFlag("Power Fault", fields.m_powerFault);
+    section.AddFlag("GPS Fault", fields.m_gpsFault);
+    if (full) {
+        section.AddFlag("Modem Fault", fields.m_modemFault);
+        section.AddFlag("Mote Fault", fields.m_moteFault);
+    }
+    section.Write(out, 2);
+}
+
+// The combined report has trigger 1 only and no satellite count.
+void WritePosition(std::ostream& out, const Zeb3Outcome& outcome,
+                   const Zeb3ReportFields& fields) {
+    const bool full = outcome.kind == Zeb3Kind::Position;
+    ReportSection section("Position");
+    section.AddFlag("Valid", fields.m_valid);
+    section.Add("Raw Latitude", ShownText::Latitude(fields.m_rawLatitude));
+    section.Add("Raw Longitude", ShownText::Longitude(fields.m_rawLongitude));
+    section.Add("Bias Latitude", ShownText::Latitude(fields.m_biasLatitude));
+    section.Add("Bias Longitude", ShownText::Longitude(fields.m_biasLongitude));
+    section.Add("Adjusted Latitude", ShownText::Latitude(fields.m_adjustedLatitude));
+    section.Add("Adjusted Longitude", ShownText::Longitude(fields.m_adjustedLongitude));
+    section.AddFlag("Antenna Lost", fields.m_antennaLost);
+    section.AddFlag("Motion Detected", fields.m_motionDetected);
+    section.AddFlag("Scheduled", fields.m_positionScheduled);
+    section.AddFlag("Prev Suppressed", fields.m_prevSuppressed);
+    section.AddFlag("Trigger 1", fields.m_trigger1);
+    if (full) {
+        section.AddFlag("Trigger 2", fields.m_trigger2);
+        section.AddFlag("Trigger 3", fields.m_trigger3);
+        section.AddFlag("Trigger 4", fields.m_trigger4);
+        section.AddNumber("Number of Satellites", fields.m_satelliteCount);
+    }
+    section.Write(out, 2);
+}
+
+// Also for the combined report, whose type is its confirmation text.
+void WriteConfirmation(std::ostream& out, const Zeb3ReportFields& fields) {
+    ReportSection section("C&C Confirmation");
+    section.Add("C&C Confirmation", fields.m_ccConfirmation);
+    section.AddFlag("Rejected", fields.m_rejected);
+    section.Write(out, 2);
+}
+
+void WriteBeacon(std::ostream& out, const Zeb3ReportFields& fields) {
+    ReportSection section("Beacon");
+    section.Add("Date/Time", fields.m_dateTime);
+    section.AddNumber("Sequence No", fields.m_sequenceNumber);
+    section.Write(out, 2);
+}
+
+}  // namespace
+
+void Zeb3TextReport::Write(std::ostream& out, int type, const Zeb3Outcome& outcome,
+                           const Zeb3ReportFields& fields) {
+    ReportSection heading("ZEB-3 & Up: ZEB-3 report, " + std::string(KindName(outcome.kind)) +
+                          " (type " + std::to_string(type) + ")");
+    heading.Add("Groups", GroupNames(outcome));
+    heading.Write(out, 0);
+
+    const Zeb3Kind kind = outcome.kind;
+    if (kind == Zeb3Kind::Bit || kind == Zeb3Kind::Combined) WriteBit(out, outcome, fields);
+    if (kind == Zeb3Kind::Position || kind == Zeb3Kind::Combined)
+        WritePosition(out, outcome, fields);
+    if (kind == Zeb3Kind::CcConfirmation || kind == Zeb3Kind::Combined)
+        WriteConfirmation(out, fields);
+    if (kind == Zeb3Kind::Beacon) WriteBeacon(out, fields);
+}

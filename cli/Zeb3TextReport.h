@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "decode/Zeb3ReportDecoder.h"
+#include "decode/Zeb3ReportFields.h"
+
+// The ZEB-3 report page as text: the enabled groups, then the fields that the
+// report's kind carries, under the page's labels.
+class Zeb3TextReport {
+public:
+    // `type` is the message type of byte 0, which the heading names.
+    static void Write(std::ostream& out, int type, const Zeb3Outcome& outcome,
+                      const Zeb3ReportFields& fields);
+};
