@@ -1,0 +1,28 @@
+#include "framework/CDataExchange.h"
+
+#include "framework/CDialog.h"
+#include "res/DialogTemplate.h"
+
+CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate),
+      m_pDlgWnd(dialog),
+      m_idLastControl(kNoControlId),
+      m_bEditLastControl(false) {}
+
+void CDataExchange::PrepareCtrl(int id) {
+    m_idLastControl = id;
+    m_bEditLastControl = false;
+}
+
+void CDataExchange::PrepareEditCtrl(int id) {
+    m_idLastControl = id;
+    m_bEditLastControl = true;
+}
+
+void CDataExchange::Fail() {
+    if (m_bSaveAndValidate && m_idLastControl != kNoControlId) {
+        m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
+        if (m_bEditLastControl) m_pDlgWnd->SelectAllText(m_idLastControl);
+    }
+    throw Failure{};
+}

@@ -1,0 +1,233 @@
+#include "framework/CDialog.h"
+
+#include <QDialog>
+
+#include "framework/CDataExchange.h"
+#include "framework/detail/CDialogAccess.h"
+#include "framework/detail/ControlText.h"
+#include "framework/detail/DialogImpl.h"
+
+namespace {
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const MessageMapEntry* FindEntry(std::span<const MessageMapEntry> map, Notification kind, int id) {
+    for (const MessageMapEntry& entry : map)
+        if (entry.kind == kind && (kind == Notification::SysCommand || (entry.firstId <= id && id <= entry.lastId)))
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+CDialogImpl* CDialogAccess::ImplOf(const CDialog& dialog) {
+    return dialog.m_impl.get();
+}
+
+QWidget* CDialogAccess::WindowOf(const CDialog& dialog) {
+    return dialog.m_impl->Window();
+}
+
+CDialog::CDialog(int templateId, CDialog* parent) : m_impl(std::make_unique<CDialogImpl>(*this, templateId, parent)) {}
+
+CDialog::~CDialog() {
+    m_impl->DestroyWindow();
+}
+
+int CDialog::DoModal() {
+    if (!m_impl->BuildWindow(CDialogImpl::Role::Modal)) return -1;
+    DialogWindow* window = m_impl->Window();
+    window->setModal(true);
+    if (OnInitDialog()) m_impl->FocusFirstTabStop();
+    // A dialog that ended during its initialisation never shows.
+    const int result = m_impl->m_ended ? window->result() : window->exec();
+    m_impl->DestroyWindow();
+    return result;
+}
+
+bool CDialog::Create(int templateId, CDialog* parent) {
+    m_impl->m_templateId = templateId;
+    if (parent != nullptr) m_impl->m_parent = parent;
+    if (!m_impl->BuildWindow(CDialogImpl::Role::Modeless)) return false;
+    if (OnInitDialog()) m_impl->FocusFirstTabStop();
+    if ((m_impl->Template()->styles & kDialogVisible) && !m_impl->m_ended) m_impl->Window()->show();
+    return true;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    if (!IsWindowCreated()) return false;
+    CDataExchange exchange(this, saveAndValidate);
+    ++m_impl->m_exchangeDepth;
+    bool succeeded = true;
+    try {
+        DoDataExchange(&exchange);
+    } catch (const CDataExchange::Failure&) {
+        succeeded = false;
+    } catch (...) {
+        --m_impl->m_exchangeDepth;
+        throw;
+    }
+    --m_impl->m_exchangeDepth;
+    return succeeded;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int result) {
+    DialogWindow* window = m_impl->Window();
+    if (window == nullptr) return;
+    m_impl->m_ended = true;
+    // done() ends a modal loop and hides a modeless window.
+    window->done(result);
+}
+
+void CDialog::OnSysCommand(unsigned id, long) {
+    if ((id & 0xFFF0u) == SC_CLOSE) SendCommand(IDCANCEL);
+}
+
+std::span<const MessageMapEntry> CDialog::GetMessageMap() const {
+    return {};
+}
+
+const char* CDialog::GetRuntimeClassName() const {
+    return "CDialog";
+}
+
+bool CDialog::IsWindowCreated() const {
+    return m_impl->Window() != nullptr;
+}
+
+int CDialog::GetTemplateId() const {
+    return m_impl->m_templateId;
+}
+
+CDialog* CDialog::GetParent() const {
+    return m_impl->m_parent;
+}
+
+void CDialog::ShowWindow(ShowCommand command) {
+    if (DialogWindow* window = m_impl->Window()) {
+        if (command == SW_HIDE) {
+            window->hide();
+        } else {
+            m_impl->m_ended = false;
+            window->show();
+        }
+    }
+}
+
+bool CDialog::IsWindowVisible() const {
+    DialogWindow* window = m_impl->Window();
+    return window != nullptr && window->isVisible();
+}
+
+void CDialog::SetWindowText(const std::string& text) {
+    if (DialogWindow* window = m_impl->Window()) window->setWindowTitle(ToQString(text));
+}
+
+std::string CDialog::GetWindowText() const {
+    DialogWindow* window = m_impl->Window();
+    return window ? window->windowTitle().toStdString() : std::string();
+}
+
+CMenu* CDialog::GetSystemMenu() {
+    return IsWindowCreated() ? m_impl->m_systemMenu.get() : nullptr;
+}
+
+bool CDialog::HasControl(int id) const {
+    return m_impl->Control(id) != nullptr;
+}
+
+void CDialog::EnableControl(int id, bool enable) {
+    if (QWidget* control = m_impl->Control(id)) control->setEnabled(enable);
+}
+
+bool CDialog::IsControlEnabled(int id) const {
+    QWidget* control = m_impl->Control(id);
+    return control != nullptr && control->isEnabled();
+}
+
+void CDialog::ShowControl(int id, ShowCommand command) {
+    if (QWidget* control = m_impl->Control(id)) control->setVisible(command != SW_HIDE);
+}
+
+bool CDialog::IsControlVisible(int id) const {
+    QWidget* control = m_impl->Control(id);
+    return control != nullptr && !control->isHidden();
+}
+
+void CDialog::SetControlText(int id, const std::string& text) {
+    if (QWidget* control = m_impl->Control(id)) ControlText::SetText(control, ToQString(text));
+}
+
+std::string CDialog::GetControlText(int id) const {
+    QWidget* control = m_impl->Control(id);
+    return control ? ControlText::Text(control).toStdString() : std::string();
+}
+
+void CDialog::SelectAllText(int id) {
+    if (QWidget* control = m_impl->Control(id)) ControlText::SelectAll(control);
+}
+
+void CDialog::GotoDlgCtrl(int id) {
+    if (QWidget* control = m_impl->Control(id)) control->setFocus(Qt::OtherFocusReason);
+}
+
+void CDialog::CheckDlgButton(int id, int check) {
+    if (QWidget* control = m_impl->Control(id)) ControlText::SetChecked(control, check != 0);
+}
+
+int CDialog::IsDlgButtonChecked(int id) const {
+    QWidget* control = m_impl->Control(id);
+    return control != nullptr && ControlText::IsChecked(control) ? 1 : 0;
+}
+
+void CDialog::SendCommand(int id) {
+    if (m_impl->m_destroying) return;
+    const auto map = GetMessageMap();
+    const MessageMapEntry* entry = FindEntry(map, Notification::ButtonClicked, id);
+    if (entry == nullptr) entry = FindEntry(map, Notification::CommandRange, id);
+    if (entry != nullptr) entry->invoke(*this, static_cast<unsigned>(id), 0);
+    else if (id == IDOK) OnOK();
+    else if (id == IDCANCEL) OnCancel();
+}
+
+void CDialog::SendNotification(Notification kind, int id) {
+    if (m_impl->m_destroying) return;
+    // The program's own writes are not the user's edits.
+    if (kind == Notification::EditChange && m_impl->m_exchangeDepth > 0) return;
+    if (kind == Notification::ButtonClicked || kind == Notification::CommandRange) {
+        SendCommand(id);
+        return;
+    }
+    if (kind == Notification::SysCommand) {
+        SendSysCommand(static_cast<unsigned>(id), 0);
+        return;
+    }
+    if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), kind, id))
+        entry->invoke(*this, static_cast<unsigned>(id), 0);
+}
+
+void CDialog::SendSysCommand(unsigned id, long param) {
+    if (m_impl->m_destroying) return;
+    if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), Notification::SysCommand, 0))
+        entry->invoke(*this, id, param);
+    else
+        OnSysCommand(id, param);
+}

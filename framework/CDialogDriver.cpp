@@ -1,0 +1,238 @@
+#include "framework/CDialogDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "framework/CDialog.h"
+#include "framework/detail/Application.h"
+#include "framework/detail/CDialogAccess.h"
+#include "framework/detail/ControlText.h"
+#include "framework/detail/DialogImpl.h"
+#include "framework/detail/TabControlWidget.h"
+#include "res/DialogTemplate.h"
+
+namespace {
+
+struct KeyStroke {
+    CDialogDriver::Key key;
+    Qt::Key qtKey;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const KeyStroke kKeyStrokes[] = {
+    {CDialogDriver::Key::Enter, Qt::Key_Return, Qt::NoModifier},
+    {CDialogDriver::Key::Escape, Qt::Key_Escape, Qt::NoModifier},
+    {CDialogDriver::Key::Tab, Qt::Key_Tab, Qt::NoModifier},
+    {CDialogDriver::Key::BackTab, Qt::Key_Backtab, Qt::ShiftModifier},
+    {CDialogDriver::Key::AltSpace, Qt::Key_Space, Qt::AltModifier},
+    {CDialogDriver::Key::Delete, Qt::Key_Delete, Qt::NoModifier},
+    {CDialogDriver::Key::Backspace, Qt::Key_Backspace, Qt::NoModifier},
+    {CDialogDriver::Key::Home, Qt::Key_Home, Qt::NoModifier},
+    {CDialogDriver::Key::End, Qt::Key_End, Qt::NoModifier},
+    {CDialogDriver::Key::SelectAll, Qt::Key_A, Qt::ControlModifier},
+    {CDialogDriver::Key::Cut, Qt::Key_X, Qt::ControlModifier},
+    {CDialogDriver::Key::F1, Qt::Key_F1, Qt::NoModifier},
+};
+
+QPoint ClickPoint(QWidget* widget) {
+    // A check box reacts to its box and label only, and the box sits at the
+    // side the text does not.
+    if (qobject_cast<QCheckBox*>(widget))
+        return widget->layoutDirection() == Qt::RightToLeft ? QPoint(widget->width() - 6, widget->height() / 2)
+                                                            : QPoint(6, widget->height() / 2);
+    return widget->rect().center();
+}
+
+}  // namespace
+
+CDialogDriver::CDialogDriver(CDialog& dialog) : m_dialog(dialog) {
+    EnsureHeadlessApplication();
+    m_previousSink = SetMessageBoxSink(
+        [this](const std::string& text, const std::string& caption) { m_messages.push_back({text, caption}); });
+}
+
+CDialogDriver::~CDialogDriver() {
+    SetMessageBoxSink(std::move(m_previousSink));
+}
+
+void CDialogDriver::EnsureHeadlessApplication() {
+    // The test discovery runs without the offscreen setting of CTest.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EnsureApplication("framework_tests");
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int CDialogDriver::RunModal(const std::function<void()>& actions) {
+    QTimer::singleShot(0, [this, actions] {
+        if (QWidget* window = CDialogAccess::WindowOf(m_dialog)) (void)QTest::qWaitForWindowExposed(window);
+        ProcessEvents();
+        actions();
+        ProcessEvents();
+        if (IsDialogVisible()) m_dialog.EndDialog(-1);
+    });
+    return m_dialog.DoModal();
+}
+
+static QWidget* ControlOf(const CDialog& dialog, int id) {
+    return CDialogAccess::ImplOf(dialog)->Control(id);
+}
+
+void CDialogDriver::Focus(int id) {
+    if (QWidget* control = ControlOf(m_dialog, id)) {
+        if (QWidget* window = control->window(); window && !window->isActiveWindow()) {
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window);
+        }
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    ProcessEvents();
+}
+
+void CDialogDriver::TypeText(int id, const std::string& text) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    if (!control->hasFocus()) Focus(id);
+    QTest::keyClicks(control, QString::fromStdString(text));
+    ProcessEvents();
+}
+
+void CDialogDriver::PressKey(Key key) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);
+    if (target == nullptr) return;
+    for (const KeyStroke& stroke : kKeyStrokes)
+        if (stroke.key == key) QTest::keyClick(target, stroke.qtKey, stroke.modifiers);
+    ProcessEvents();
+}
+
+void CDialogDriver::Paste(int id, const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    if (!control->hasFocus()) Focus(id);
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    ProcessEvents();
+}
+
+void CDialogDriver::Click(int id) {
+    if (QWidget* control = ControlOf(m_dialog, id)) QTest::mouseClick(control, Qt::LeftButton, {}, ClickPoint(control));
+    ProcessEvents();
+}
+
+void CDialogDriver::ClickTab(int id, int index) {
+    if (auto* tabs = dynamic_cast<TabControlWidget*>(ControlOf(m_dialog, id)))
+        QTest::mouseClick(tabs->TabBar(), Qt::LeftButton, {}, tabs->TabBar()->tabRect(index).center());
+    ProcessEvents();
+}
+
+void CDialogDriver::RightClickFreeArea() {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    if (window == nullptr) return;
+    for (int y = 2; y < window->height(); y += 4) {
+        for (int x = 2; x < window->width(); x += 4) {
+            const QPoint point(x, y);
+            if (window->childAt(point) != nullptr) continue;
+            QTest::mouseClick(window, Qt::RightButton, {}, point);
+            ProcessEvents();
+            if (QApplication::activePopupWidget() == nullptr) {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, point, window->mapToGlobal(point));
+                QApplication::sendEvent(window, &event);
+                ProcessEvents();
+            }
+            return;
+        }
+    }
+}
+
+void CDialogDriver::CloseWindow() {
+    if (QWidget* window = CDialogAccess::WindowOf(m_dialog)) window->close();
+    ProcessEvents();
+}
+
+std::vector<std::string> CDialogDriver::PopupMenuItems() const {
+    std::vector<std::string> items;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        for (QAction* action : menu->actions()) items.push_back(action->isSeparator() ? "" : action->text().toStdString());
+    return items;
+}
+
+bool CDialogDriver::ChooseMenuItem(const std::string& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return false;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->text().toStdString() != text) continue;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        ProcessEvents();
+        return true;
+    }
+    return false;
+}
+
+std::string CDialogDriver::Text(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    return control ? ControlText::Text(control).toStdString() : std::string();
+}
+
+std::string CDialogDriver::DisplayedText(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+    return control ? ControlText::DisplayedLabelText(ControlText::Text(control)).toStdString() : std::string();
+}
+
+std::vector<std::string> CDialogDriver::TabTexts(int id) const {
+    std::vector<std::string> texts;
+    if (auto* tabs = dynamic_cast<TabControlWidget*>(ControlOf(m_dialog, id)))
+        for (int i = 0; i < tabs->Count(); ++i)
+            texts.push_back(ControlText::DisplayedLabelText(tabs->TabBar()->tabText(i)).toStdString());
+    return texts;
+}
+
+bool CDialogDriver::IsEnabled(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    return control != nullptr && control->isEnabled();
+}
+
+bool CDialogDriver::IsVisible(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    return control != nullptr && control->isVisible();
+}
+
+bool CDialogDriver::IsChecked(int id) const {
+    return ControlText::IsChecked(ControlOf(m_dialog, id));
+}
+
+int CDialogDriver::FocusedControl() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? CDialogAccess::ImplOf(m_dialog)->IdOf(focused) : kNoControlId;
+}
+
+std::pair<int, int> CDialogDriver::Selection(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    return control ? ControlText::Selection(control) : std::pair<int, int>{0, 0};
+}
+
+bool CDialogDriver::IsDialogVisible() const {
+    return m_dialog.IsWindowVisible();
+}
+
+const std::vector<CDialogDriver::Message>& CDialogDriver::Messages() const {
+    return m_messages;
+}
+
+void CDialogDriver::ClearMessages() {
+    m_messages.clear();
+}
+
+void CDialogDriver::ProcessEvents() {
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+}

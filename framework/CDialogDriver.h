@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/MessageBox.h"
+
+class CDialog;
+
+// Acts as a user on a live dialog, by control number: real key and mouse
+// events, the clipboard, the focus. For window tests; it runs headless on
+// Qt's offscreen platform. While a driver lives, message boxes are captured
+// instead of shown.
+class CDialogDriver {
+public:
+    enum class Key { Enter, Escape, Tab, BackTab, AltSpace, Delete, Backspace, Home, End, SelectAll, Cut, F1 };
+
+    struct Message {
+        std::string text;
+        std::string caption;
+        bool operator==(const Message&) const = default;
+    };
+
+    explicit CDialogDriver(CDialog& dialog);
+    ~CDialogDriver();
+
+    CDialogDriver(const CDialogDriver&) = delete;
+    CDialogDriver& operator=(const CDialogDriver&) = delete;
+
+    // Makes the application, on the offscreen platform when none is chosen.
+    // Safe to call again.
+    static void EnsureHeadlessApplication();
+
+    // Runs the dialog modally and performs `actions` once its loop runs; a
+    // dialog the actions leave open is then ended with -1. Returns DoModal's result.
+    int RunModal(const std::function<void()>& actions);
+
+    // Input, as a user gives it.
+    void Focus(int id);
+    void TypeText(int id, const std::string& text);
+    // Sends `key` to the control that has the focus (or to the dialog).
+    void PressKey(Key key);
+    // Puts `text` on the clipboard and pastes it into the control with Ctrl+V.
+    void Paste(int id, const std::string& text);
+    void Click(int id);
+    void ClickTab(int id, int index);
+    void RightClickFreeArea();
+    // The title bar's close button.
+    void CloseWindow();
+    // The items of the open popup menu ("" for a separator); empty when none is open.
+    std::vector<std::string> PopupMenuItems() const;
+    // Clicks the item with `text` in the open popup menu; false when there is none.
+    bool ChooseMenuItem(const std::string& text);
+
+    // What the user sees.
+    std::string Text(int id) const;
+    // A control's text with its "&" marks resolved, as it is drawn.
+    std::string DisplayedText(int id) const;
+    std::vector<std::string> TabTexts(int id) const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    bool IsChecked(int id) const;
+    // The number of this dialog's control that has the focus; -1 when none.
+    int FocusedControl() const;
+    // The selected range [start, end) of an edit.
+    std::pair<int, int> Selection(int id) const;
+    bool IsDialogVisible() const;
+
+    const std::vector<Message>& Messages() const;
+    void ClearMessages();
+    void ProcessEvents();
+
+private:
+    CDialog& m_dialog;
+    std::vector<Message> m_messages;
+    MessageBoxSink m_previousSink;
+};

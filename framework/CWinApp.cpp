@@ -1,0 +1,66 @@
+#include "framework/CWinApp.h"
+
+#include <QCoreApplication>
+
+#include "framework/detail/Application.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) {
+    if (appName != nullptr) m_appName = appName;
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    m_arguments.assign(argv, argv + argc);
+    const std::string program = m_arguments.empty() ? std::string() : m_arguments.front();
+    if (m_appName.empty()) m_appName = AppNameFromProgramPath(program);
+    EnsureApplication(program.empty() ? "zeb4decode" : program.c_str());
+    if (!InitInstance()) return 0;
+    return QCoreApplication::exec();
+}
+
+bool CWinApp::InitInstance() {
+    return true;
+}
+
+void CWinApp::OnHelp() {}
+
+const std::string& CWinApp::GetAppName() const {
+    return m_appName;
+}
+
+const std::vector<std::string>& CWinApp::GetArguments() const {
+    return m_arguments;
+}
+
+int CWinApp::GetArgumentCount() const {
+    return static_cast<int>(m_arguments.size());
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+std::string AfxGetAppName() {
+    if (g_app != nullptr && !g_app->GetAppName().empty()) return g_app->GetAppName();
+    if (QCoreApplication::instance() != nullptr)
+        return AppNameFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    return {};
+}
+
+std::string AppNameFromProgramPath(const std::string& programPath) {
+    const std::size_t slash = programPath.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}

@@ -1,0 +1,35 @@
+#include "framework/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+
+#include "framework/CWinApp.h"
+#include "framework/StandardIds.h"
+#include "framework/detail/Application.h"
+
+namespace {
+
+MessageBoxSink& Sink() {
+    static MessageBoxSink sink;
+    return sink;
+}
+
+}  // namespace
+
+MessageBoxSink SetMessageBoxSink(MessageBoxSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
+
+int AfxMessageBox(const std::string& text) {
+    const std::string caption = AfxGetAppName();
+    if (Sink()) {
+        Sink()(text, caption);
+        return IDOK;
+    }
+    EnsureApplication();
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+    return IDOK;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Receives each message instead of the modal box: text and caption.
+using MessageBoxSink = std::function<void(const std::string& text, const std::string& caption)>;
+
+// Shows `text` in a modal box with the warning icon and a single OK button,
+// captioned with the application's name, and waits until it is closed.
+// Returns IDOK.
+int AfxMessageBox(const std::string& text);
+
+// Routes every later message to `sink` instead of a modal box; an empty
+// sink restores the real box. Returns the sink that was in place.
+MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);

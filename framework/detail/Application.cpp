@@ -1,0 +1,16 @@
+#include "framework/detail/Application.h"
+
+#include <QApplication>
+#include <string>
+
+QApplication* EnsureApplication(const char* programName) {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
+    // QApplication keeps references to these for its whole life.
+    static std::string name;
+    static int argc = 1;
+    static char* argv[] = {nullptr, nullptr};
+    name = programName;
+    argv[0] = name.data();
+    static QApplication application(argc, argv);
+    return &application;
+}

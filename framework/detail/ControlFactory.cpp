@@ -1,0 +1,144 @@
+#include "framework/detail/ControlFactory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include "framework/detail/ControlText.h"
+#include "framework/detail/LineEdit.h"
+#include "framework/detail/PlainEdit.h"
+#include "framework/detail/TabControlWidget.h"
+
+namespace {
+
+bool Has(const ControlTemplate& control, ControlStyle style) {
+    return (control.styles & style) != 0;
+}
+
+QString TextOf(const ControlTemplate& control) {
+    return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+}
+
+// Keyboard users reach only tab stops with Tab; a click still focuses.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+    return Has(control, kControlTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
+    auto* edit = new LineEdit(parent);
+    edit->setMaxLength(PlainEdit::kMaxLength);
+    edit->setReadOnly(Has(control, kControlReadOnly));
+    edit->setFrame(Has(control, kControlBorder));
+    if (Has(control, kControlRightAligned)) edit->setAlignment(Qt::AlignRight);
+    if (Has(control, kControlCentred)) edit->setAlignment(Qt::AlignHCenter);
+    if (Has(control, kControlDigitsOnly))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setText(TextOf(control));
+    return edit;
+}
+
+QWidget* CreateMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
+    const auto enterKey =
+        Has(control, kControlTakesEnter) ? PlainEdit::EnterKey::InsertLineBreak : PlainEdit::EnterKey::PassToDialog;
+    auto* edit = new PlainEdit(parent, enterKey);
+    edit->setReadOnly(Has(control, kControlReadOnly));
+    edit->setFrameShape(Has(control, kControlBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setLineWrapMode(Has(control, kControlWordWrap) || !Has(control, kControlAutoScrollHorizontal)
+                              ? QPlainTextEdit::WidgetWidth
+                              : QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->SetTextQuietly(TextOf(control));
+    return edit;
+}
+
+QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment((Has(control, kControlCentred) ? Qt::AlignHCenter
+                         : Has(control, kControlRightAligned) ? Qt::AlignRight
+                                                              : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    if (Has(control, kControlBorder)) label->setFrameShape(QFrame::Panel);
+    ControlText::SetText(label, TextOf(control));
+    return label;
+}
+
+QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
+    auto* group = new QGroupBox(TextOf(control), parent);
+    // A frame drawn around sibling controls must not take their clicks.
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
+}
+
+QWidget* CreateCheckBox(const ControlTemplate& control, QWidget* parent) {
+    auto* box = new QCheckBox(TextOf(control), parent);
+    if (Has(control, kControlTextLeftOfBox)) box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
+    auto* button = new QPushButton(TextOf(control), parent);
+    // Enter is handled by the dialog itself, the classic way.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* CreateTabControl(const ControlTemplate& control, QWidget* parent) {
+    auto* tabs = new TabControlWidget(parent);
+    tabs->TabBar()->setFocusPolicy(Has(control, kControlTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+    return tabs;
+}
+
+QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = parent->style()->standardIcon(QStyle::SP_ComputerIcon);
+    label->setPixmap(icon.pixmap(32, 32));
+    return label;
+}
+
+using Creator = QWidget* (*)(const ControlTemplate&, QWidget*);
+
+struct KindCreator {
+    ControlKind kind;
+    Creator create;
+};
+
+constexpr KindCreator kCreators[] = {
+    {ControlKind::Edit, CreateEdit},
+    {ControlKind::MultiLineEdit, CreateMultiLineEdit},
+    {ControlKind::StaticText, CreateStaticText},
+    {ControlKind::GroupBox, CreateGroupBox},
+    {ControlKind::CheckBox, CreateCheckBox},
+    {ControlKind::PushButton, CreatePushButton},
+    {ControlKind::TabControl, CreateTabControl},
+    {ControlKind::Icon, CreateIcon},
+};
+
+}  // namespace
+
+QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent, const DialogUnits& units) {
+    QWidget* widget = nullptr;
+    for (const auto& [kind, create] : kCreators)
+        if (kind == control.kind) widget = create(control, parent);
+    if (widget == nullptr) return nullptr;
+
+    const DialogUnits::PixelRect rect = units.ToPixels(control.rect);
+    widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    if (control.kind != ControlKind::StaticText && control.kind != ControlKind::GroupBox &&
+        control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
+        widget->setFocusPolicy(FocusPolicyOf(control));
+    if (control.kind == ControlKind::StaticText || control.kind == ControlKind::GroupBox ||
+        control.kind == ControlKind::Icon)
+        widget->setFocusPolicy(Qt::NoFocus);
+    widget->setEnabled(!Has(control, kControlDisabled));
+    widget->setVisible(!Has(control, kControlHidden));
+    if (control.kind == ControlKind::GroupBox) widget->lower();
+    return widget;
+}

@@ -1,0 +1,206 @@
+#include "framework/detail/DialogImpl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "framework/CDialog.h"
+#include "framework/CWinApp.h"
+#include "framework/detail/Application.h"
+#include "framework/detail/CDialogAccess.h"
+#include "framework/detail/ControlFactory.h"
+#include "framework/detail/DialogFont.h"
+#include "framework/detail/LineEdit.h"
+#include "framework/detail/PlainEdit.h"
+#include "framework/detail/TabControlWidget.h"
+#include "res/DialogTemplateRegistry.h"
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window a top-level dialog without a parent stays above: the main one.
+QWidget* OwnerWindowFor(CDialog* parent) {
+    if (parent != nullptr) return CDialogAccess::WindowOf(*parent);
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
+        return CDialogAccess::WindowOf(*app->m_pMainWnd);
+    return nullptr;
+}
+
+}  // namespace
+
+CDialogImpl::CDialogImpl(CDialog& owner, int templateId, CDialog* parent)
+    : m_owner(owner), m_templateId(templateId), m_parent(parent) {}
+
+CDialogImpl::~CDialogImpl() {
+    DestroyWindow();
+}
+
+bool CDialogImpl::BuildWindow(Role role) {
+    DestroyWindow();
+    m_template = DialogTemplateRegistry::Find(m_templateId);
+    if (m_template == nullptr) return false;
+    EnsureApplication();
+
+    const bool child = (m_template->styles & kDialogChild) != 0;
+    QWidget* parentWindow = OwnerWindowFor(m_parent);
+    if (child && parentWindow == nullptr) return false;
+
+    m_role = role;
+    m_ended = false;
+    m_window = new DialogWindow(*this, parentWindow, child);
+    m_window->setFont(DialogFont::FromTemplate(m_template->fontName, m_template->fontPointSize));
+    const DialogUnits units = DialogFont::UnitsOf(m_window->font());
+    const DialogUnits::PixelRect rect = units.ToPixels(m_template->rect);
+    if (child) {
+        m_window->setGeometry(rect.x, rect.y, rect.width, rect.height);
+        m_window->raise();
+    } else {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        if (m_template->styles & kDialogSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        m_window->setWindowFlags(flags);
+        m_window->setWindowTitle(ToQString(m_template->caption));
+        if (m_template->styles & kDialogFixedFrame) m_window->setFixedSize(rect.width, rect.height);
+        else m_window->resize(rect.width, rect.height);
+    }
+    m_systemMenu = (m_template->styles & kDialogSystemMenu) ? std::make_unique<CMenu>() : nullptr;
+    BuildControls(units);
+    if (m_systemMenu) InstallAltSpace();
+    return true;
+}
+
+void CDialogImpl::DestroyWindow() {
+    if (m_window) {
+        m_destroying = true;
+        m_window->Detach();
+        delete m_window.data();
+        m_destroying = false;
+    }
+    m_controls.clear();
+    m_pendingFocus = nullptr;
+}
+
+void CDialogImpl::BuildControls(const DialogUnits& units) {
+    for (const ControlTemplate& control : m_template->controls) {
+        QWidget* widget = ControlFactory::Create(control, m_window, units);
+        if (widget == nullptr) continue;
+        if (control.id != kNoControlId) m_controls[control.id] = widget;
+        Wire(control, widget);
+    }
+}
+
+void CDialogImpl::Wire(const ControlTemplate& control, QWidget* widget) {
+    const int id = control.id;
+    CDialog* owner = &m_owner;
+    auto notify = [owner, id](Notification kind) { return [owner, id, kind] { owner->SendNotification(kind, id); }; };
+    if (auto* edit = dynamic_cast<LineEdit*>(widget)) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, notify(Notification::EditChange));
+        edit->onFocusIn = notify(Notification::EditSetFocus);
+        edit->onFocusOut = notify(Notification::EditKillFocus);
+    } else if (auto* plain = dynamic_cast<PlainEdit*>(widget)) {
+        plain->onUserChange = notify(Notification::EditChange);
+        plain->onFocusIn = notify(Notification::EditSetFocus);
+        plain->onFocusOut = notify(Notification::EditKillFocus);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [owner, id] { owner->SendCommand(id); });
+    } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
+        tabs->onUserSelectionChange = notify(Notification::TabSelChange);
+    }
+}
+
+QWidget* CDialogImpl::Control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second.data();
+}
+
+int CDialogImpl::IdOf(const QWidget* widget) const {
+    for (; widget != nullptr && widget != m_window; widget = widget->parentWidget())
+        for (const auto& [id, control] : m_controls)
+            if (control == widget) return id;
+    return kNoControlId;
+}
+
+QWidget* CDialogImpl::FirstTabStop() const {
+    for (const ControlTemplate& control : m_template->controls) {
+        QWidget* widget = Control(control.id);
+        if ((control.styles & kControlTabStop) && widget && widget->isEnabled() && !widget->isHidden()) return widget;
+    }
+    return nullptr;
+}
+
+void CDialogImpl::FocusFirstTabStop() {
+    if (!m_window) return;
+    m_pendingFocus = FirstTabStop();
+    if (m_pendingFocus && m_window->isVisible()) m_pendingFocus->setFocus(Qt::TabFocusReason);
+}
+
+void CDialogImpl::OnShown() {
+    if (m_pendingFocus) m_pendingFocus->setFocus(Qt::TabFocusReason);
+    m_pendingFocus = nullptr;
+}
+
+void CDialogImpl::OnEnterKey() {
+    // As in a classic dialog, Enter clicks the focused push button, else the
+    // default push button, and is otherwise the OK command.
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        focused && IdOf(focused) != kNoControlId && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    for (const ControlTemplate& control : m_template->controls) {
+        QWidget* widget = Control(control.id);
+        if ((control.styles & kControlDefaultButton) && widget && widget->isEnabled() && !widget->isHidden()) {
+            m_owner.SendCommand(control.id);
+            return;
+        }
+    }
+    m_owner.SendCommand(IDOK);
+}
+
+void CDialogImpl::OnEscapeKey() {
+    m_owner.SendCommand(IDCANCEL);
+}
+
+void CDialogImpl::OnHelpKey() {
+    if (CWinApp* app = AfxGetApp()) app->OnHelp();
+}
+
+void CDialogImpl::OnCloseBox() {
+    m_owner.SendSysCommand(SC_CLOSE, 0);
+}
+
+bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
+    if (!m_systemMenu || !m_window) return false;
+    auto* menu = new QMenu(m_window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("&Close"))->setData(static_cast<unsigned>(SC_CLOSE));
+    for (const CMenu::Item& item : m_systemMenu->GetItems()) {
+        if (item.separator) menu->addSeparator();
+        else menu->addAction(QString::fromStdString(item.text))->setData(item.commandId);
+    }
+    CDialog* owner = &m_owner;
+    QPointer<DialogWindow> window = m_window;
+    QObject::connect(menu, &QMenu::triggered, m_window, [owner, window](QAction* action) {
+        const unsigned id = action->data().toUInt();
+        // Posted, as the window system posts a system command, so the
+        // command may run a modal dialog after the menu has gone.
+        QTimer::singleShot(0, window, [owner, window, id] {
+            if (window) owner->SendSysCommand(id, 0);
+        });
+    });
+    menu->popup(globalPosition);
+    return true;
+}
+
+void CDialogImpl::InstallAltSpace() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), m_window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, m_window, [this] {
+        PopupSystemMenu(m_window->mapToGlobal(QPoint(0, 0)));
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "framework/CMenu.h"
+#include "framework/DialogUnits.h"
+#include "framework/detail/DialogWindow.h"
+#include "res/DialogTemplate.h"
+
+class CDialog;
+
+// The window side of a CDialog: its widgets, found by control number, and
+// the translation of their events into the dialog's notifications.
+class CDialogImpl {
+public:
+    enum class Role { Modal, Modeless };
+
+    CDialogImpl(CDialog& owner, int templateId, CDialog* parent);
+    ~CDialogImpl();
+
+    // Builds the window and its controls; false when the template is not
+    // registered or a child's parent has no window.
+    bool BuildWindow(Role role);
+    void DestroyWindow();
+
+    DialogWindow* Window() const { return m_window; }
+    QWidget* Control(int id) const;
+    // The number of the control that `widget` belongs to, or kNoControlId.
+    int IdOf(const QWidget* widget) const;
+    const DialogTemplate* Template() const { return m_template; }
+
+    // Puts the focus on the first enabled, visible tab stop once shown.
+    void FocusFirstTabStop();
+
+    // Called by the window.
+    void OnEnterKey();
+    void OnEscapeKey();
+    void OnHelpKey();
+    void OnCloseBox();
+    void OnShown();
+    bool PopupSystemMenu(const QPoint& globalPosition);
+
+    CDialog& m_owner;
+    int m_templateId;
+    CDialog* m_parent;
+    int m_exchangeDepth = 0;
+    bool m_destroying = false;  // events from widgets being deleted are dropped
+    bool m_ended = false;
+    Role m_role = Role::Modeless;
+    std::unique_ptr<CMenu> m_systemMenu;
+
+private:
+    void BuildControls(const DialogUnits& units);
+    void Wire(const ControlTemplate& control, QWidget* widget);
+    QWidget* FirstTabStop() const;
+    void InstallAltSpace();
+
+    const DialogTemplate* m_template = nullptr;
+    QPointer<DialogWindow> m_window;
+    std::map<int, QPointer<QWidget>> m_controls;
+    QPointer<QWidget> m_pendingFocus;
+};

@@ -1,0 +1,63 @@
+#include "framework/detail/DialogWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+#include "framework/detail/DialogImpl.h"
+
+DialogWindow::DialogWindow(CDialogImpl& owner, QWidget* parent, bool child) : QDialog(parent), m_owner(&owner) {
+    if (child) {
+        setWindowFlags(Qt::Widget);
+        setAutoFillBackground(true);  // a page covers whatever lies below it
+    }
+}
+
+void DialogWindow::Detach() {
+    m_owner = nullptr;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (m_owner != nullptr && plain) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                m_owner->OnEnterKey();
+                event->accept();
+                return;
+            case Qt::Key_Escape:
+                m_owner->OnEscapeKey();
+                event->accept();
+                return;
+            case Qt::Key_F1:
+                m_owner->OnHelpKey();
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    // Not QDialog's handling: that would end the dialog behind the program's back.
+    QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The close box is a request; the dialog decides whether it ends.
+    event->ignore();
+    if (m_owner != nullptr) m_owner->OnCloseBox();
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_owner != nullptr && m_owner->PopupSystemMenu(event->globalPos())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_owner != nullptr) m_owner->OnShown();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+// A single-line edit that reports focus changes to its dialog.
+class LineEdit : public QLineEdit {
+public:
+    explicit LineEdit(QWidget* parent);
+
+    std::function<void()> onFocusIn;
+    std::function<void()> onFocusOut;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
