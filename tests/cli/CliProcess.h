@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one run of the built zeb4decode-cli left behind.
+struct CliRun {
+    std::string out;
+    std::string err;
+    int exitStatus = -1;
+};
+
+// Runs the built binary through the shell with every argument quoted, so that
+// the arguments arrive exactly as given. `standardInput`, when given, is what
+// the program reads from standard input; otherwise it reads an empty stream.
+CliRun RunCli(const std::vector<std::string>& arguments,
+              const std::optional<std::string>& standardInput = std::nullopt);
