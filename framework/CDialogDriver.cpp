@@ -106,6 +106,12 @@ void CDialogDriver::TypeText(int id, const std::string& text) {
     ProcessEvents();
 }
 
+void CDialogDriver::ReplaceText(int id, const std::string& text) {
+    Focus(id);
+    PressKey(Key::SelectAll);
+    TypeText(id, text);
+}
+
 void CDialogDriver::PressKey(Key key) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);

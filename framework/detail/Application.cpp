@@ -11,6 +11,7 @@ QApplication* EnsureApplication(const char* programName) {
     static char* argv[] = {nullptr, nullptr};
     name = programName;
     argv[0] = name.data();
-    static QApplication application(argc, argv);
-    return &application;
+    // Never destroyed: after main() returns, Qt's own globals may already be
+    // gone, and the process ends anyway.
+    return new QApplication(argc, argv);
 }
