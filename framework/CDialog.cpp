@@ -56,6 +56,10 @@ bool CDialog::Create(int templateId, CDialog* parent) {
     return true;
 }
 
+bool CDialog::Create(CDialog* parent) {
+    return Create(m_impl->m_templateId, parent);
+}
+
 bool CDialog::OnInitDialog() {
     UpdateData(false);
     return true;

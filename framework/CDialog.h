@@ -30,6 +30,8 @@ public:
     // the template says child. Returns false when the template is missing or
     // the parent has no window.
     bool Create(int templateId, CDialog* parent = nullptr);
+    // The same on the template and parent given at construction.
+    bool Create(CDialog* parent = nullptr);
 
     // Called once the controls exist; the default writes the fields to the
     // controls. Returning true puts the focus on the first tab stop.

@@ -109,7 +109,8 @@ void CDialogDriver::TypeText(int id, const std::string& text) {
 void CDialogDriver::ReplaceText(int id, const std::string& text) {
     Focus(id);
     PressKey(Key::SelectAll);
-    TypeText(id, text);
+    if (text.empty()) PressKey(Key::Delete);
+    else TypeText(id, text);
 }
 
 void CDialogDriver::PressKey(Key key) {

@@ -40,7 +40,8 @@ public:
     // Input, as a user gives it.
     void Focus(int id);
     void TypeText(int id, const std::string& text);
-    // Selects the whole text of the control with Ctrl+A, then types `text`.
+    // Selects the whole text of the control with Ctrl+A, then types `text`
+    // (or deletes the selection when `text` is empty).
     void ReplaceText(int id, const std::string& text);
     // Sends `key` to the control that has the focus (or to the dialog).
     void PressKey(Key key);
