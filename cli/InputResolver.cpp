@@ -82,7 +82,14 @@ std::string DescribeFault(std::string_view text, PrefixCase prefixCase) {
            ", which is not a hexadecimal digit";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 InputResolution Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
