@@ -16,11 +16,35 @@ QString CutAt(const QString& text, int count) {
     return text.left(count);
 }
 
+// Longer runs without a blank are broken anywhere in any case.
+constexpr qsizetype kLongestWord = 256;
+
+bool HasLongRun(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// Qt's word wrapping searches the whole rest of a run for a word boundary on
+// every line, so a long run without blanks lays out in quadratic time: a full
+// edit of such text would take a fifth of a second per keystroke. Such text
+// wraps anywhere instead, which lays out in linear time and looks the same
+// for the long run itself.
+void PlainEdit::ChooseWrapMode(const QString& text) {
+    const QTextOption::WrapMode mode =
+        HasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
 
 PlainEdit::PlainEdit(QWidget* parent, EnterKey enterKey) : QPlainTextEdit(parent), m_enterKey(enterKey) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        ChooseWrapMode(toPlainText());
         if (!m_settingText && onUserChange) onUserChange();
     });
 }
@@ -34,6 +58,7 @@ void PlainEdit::SetTextQuietly(const QString& text) {
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised = CutAt(normalised, kMaxLength);
     if (normalised == toPlainText()) return;
+    ChooseWrapMode(normalised);
     m_settingText = true;
     setPlainText(normalised);
     m_settingText = false;
@@ -64,8 +89,10 @@ void PlainEdit::insertFromMimeData(const QMimeData* source) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const int room = RoomLeft();
     if (room <= 0) return;
+    const QString inserted = CutAt(text, room);
+    if (HasLongRun(inserted)) ChooseWrapMode(inserted);
     QTextCursor cursor = textCursor();
-    cursor.insertText(CutAt(text, room));
+    cursor.insertText(inserted);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     int RoomLeft() const;
+    void ChooseWrapMode(const QString& text);
 
     EnterKey m_enterKey;
     bool m_settingText = false;
