@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "framework/CDataExchange.h"
+#include "framework/MessageBox.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
 #include "framework/detail/DialogImpl.h"
@@ -216,6 +217,7 @@ void CDialog::SendNotification(Notification kind, int id) {
     if (m_impl->m_destroying) return;
     // The program's own writes are not the user's edits.
     if (kind == Notification::EditChange && m_impl->m_exchangeDepth > 0) return;
+    if ((kind == Notification::EditSetFocus || kind == Notification::EditKillFocus) && IsMessageBoxOpen()) return;
     if (kind == Notification::ButtonClicked || kind == Notification::CommandRange) {
         SendCommand(id);
         return;

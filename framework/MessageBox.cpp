@@ -10,6 +10,8 @@
 
 namespace {
 
+int g_openBoxes = 0;
+
 MessageBoxSink& Sink() {
     static MessageBoxSink sink;
     return sink;
@@ -30,6 +32,12 @@ int AfxMessageBox(const std::string& text) {
     EnsureApplication();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
+    ++g_openBoxes;
     box.exec();
+    --g_openBoxes;
     return IDOK;
+}
+
+bool IsMessageBoxOpen() {
+    return g_openBoxes > 0;
 }

@@ -14,3 +14,9 @@ int AfxMessageBox(const std::string& text);
 // Routes every later message to `sink` instead of a modal box; an empty
 // sink restores the real box. Returns the sink that was in place.
 MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
+
+// True while a real message box is open. Focus moves that the box causes
+// (it takes the focus, and gives it back) are not the user's, and a dialog
+// does not report them: a handler that reads its fields on losing the focus
+// would otherwise prompt again from inside its own prompt.
+bool IsMessageBoxOpen();
