@@ -60,16 +60,6 @@ const char* KindKey(Zeb3Kind kind) {
     return "";
 }
 
-const char* GroupKey(Zeb3Group group) {
-    switch (group) {
-        case Zeb3Group::Bit: return "BIT";
-        case Zeb3Group::Position: return "Position";
-        case Zeb3Group::CcConfirmation: return "C&C";
-        case Zeb3Group::Beacon: return "Beacon";
-    }
-    return "";
-}
-
 Json BatteryKey(BatteryArrangement battery) {
     switch (battery) {
         case BatteryArrangement::LevelAndRate: return "levelAndRate";
@@ -82,7 +72,7 @@ Json BatteryKey(BatteryArrangement battery) {
 
 Json Zeb3Json(int type, const Zeb3Outcome& outcome, const Zeb3ReportFields& fields) {
     Json groups = Json::array();
-    for (Zeb3Group group : outcome.groups) groups.push_back(GroupKey(group));
+    for (Zeb3Group group : outcome.groups) groups.push_back(ShownText::GroupName(group));
     return Json{
         {"type", type},
         {"kind", KindKey(outcome.kind)},

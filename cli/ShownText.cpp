@@ -40,3 +40,13 @@ std::string ShownText::Fixed(double value, int precision) {
     // A value too large for the buffer is cut rather than overrun.
     return std::string(buffer, std::min(static_cast<std::size_t>(length), sizeof buffer - 1));
 }
+
+const char* ShownText::GroupName(Zeb3Group group) {
+    switch (group) {
+        case Zeb3Group::Bit: return "BIT";
+        case Zeb3Group::Position: return "Position";
+        case Zeb3Group::CcConfirmation: return "C&C";
+        case Zeb3Group::Beacon: return "Beacon";
+    }
+    return "";
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decode/Payload.h"
+#include "decode/Zeb3ReportDecoder.h"
 
 // Values in the text forms that the window's controls show them in.
 class ShownText {
@@ -16,6 +17,9 @@ public:
 
     // The 9 bytes as 18 upper-case hexadecimal digits.
     static std::string PayloadDigits(const Payload& payload);
+
+    // The caption of a ZEB-3 control group's frame: "BIT", "Position", "C&C", "Beacon".
+    static const char* GroupName(Zeb3Group group);
 
     // Fixed-point with `precision` decimals, as "%.*f" writes it.
     static std::string Fixed(double value, int precision);

@@ -20,21 +20,11 @@ const char* KindName(Zeb3Kind kind) {
     return "no report";
 }
 
-const char* GroupName(Zeb3Group group) {
-    switch (group) {
-        case Zeb3Group::Bit: return "BIT";
-        case Zeb3Group::Position: return "Position";
-        case Zeb3Group::CcConfirmation: return "C&C";
-        case Zeb3Group::Beacon: return "Beacon";
-    }
-    return "";
-}
-
 std::string GroupNames(const Zeb3Outcome& outcome) {
     std::string names;
     for (Zeb3Group group : outcome.groups) {
         if (!names.empty()) names += ", ";
-        names += GroupName(group);
+        names += ShownText::GroupName(group);
     }
     return names;
 }

@@ -31,43 +31,38 @@ void PositionOfFirstExample(Zeb3ReportFields& f) {
     f.m_motionDetected = 1;
 }
 
+// The whole of the position report 11 3C 7B DE 2D 41 C8 7A 2A without a bias.
+void FirstPositionReport(Zeb3ReportFields& f) {
+    PositionOfFirstExample(f);
+    f.m_adjustedLatitude = kRawLatitude;
+    f.m_adjustedLongitude = kRawLongitude;
+    f.m_trigger1 = 1;
+    f.m_satelliteCount = 7;
+}
+
 const ReportCase kReportCases[] = {
     {"PositionValid", "11 3C 7B DE 2D 41 C8 7A 2A", 0, Zeb3Kind::Position, {Zeb3Group::Position},
      BatteryArrangement::Unchanged,
-     [](Zeb3ReportFields& f) {
-         PositionOfFirstExample(f);
-         f.m_adjustedLatitude = kRawLatitude;
-         f.m_adjustedLongitude = kRawLongitude;
-         f.m_trigger1 = 1;
-         f.m_satelliteCount = 7;
-     }},
+     FirstPositionReport},
     {"PositionNotValidGetsSentinels", "11 3C 7B 5E 2D 41 C8 7A 2A", 0, Zeb3Kind::Position,
      {Zeb3Group::Position}, BatteryArrangement::Unchanged,
      [](Zeb3ReportFields& f) {
-         PositionOfFirstExample(f);
+         FirstPositionReport(f);
          f.m_valid = 0;
          f.m_adjustedLatitude = 5399999;
          f.m_adjustedLongitude = 10799999;
-         f.m_trigger1 = 1;
-         f.m_satelliteCount = 7;
      }},
     {"PositionMinusOneDegreeBias", "11 3C 7B DE 2D 41 C8 7A 2A", 60000, Zeb3Kind::Position,
      {Zeb3Group::Position}, BatteryArrangement::Unchanged,
      [](Zeb3ReportFields& f) {
-         PositionOfFirstExample(f);
+         FirstPositionReport(f);
          f.m_adjustedLatitude = Arc(44, 30, 123);
-         f.m_adjustedLongitude = kRawLongitude;
-         f.m_trigger1 = 1;
-         f.m_satelliteCount = 7;
      }},
     {"BiasBeyondRawTurnsSouth", "11 3C 7B DE 2D 41 C8 7A 2A", Arc(50, 0, 0), Zeb3Kind::Position,
      {Zeb3Group::Position}, BatteryArrangement::Unchanged,
      [](Zeb3ReportFields& f) {
-         PositionOfFirstExample(f);
+         FirstPositionReport(f);
          f.m_adjustedLatitude = Arc(4, 29, 877, -1);
-         f.m_adjustedLongitude = kRawLongitude;
-         f.m_trigger1 = 1;
-         f.m_satelliteCount = 7;
      }},
     {"SouthSignWithZeroMagnitudeIsZero", "11 00 00 00 00 00 00 00 01", 0, Zeb3Kind::Position,
      {Zeb3Group::Position}, BatteryArrangement::Unchanged,
