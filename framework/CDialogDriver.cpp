@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -242,4 +243,9 @@ void CDialogDriver::ClearMessages() {
 
 void CDialogDriver::ProcessEvents() {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+}
+
+bool CDialogDriver::SaveScreenshot(const std::string& path) const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    return window != nullptr && window->grab().save(QString::fromStdString(path), "PNG");
 }

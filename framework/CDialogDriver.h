@@ -70,6 +70,9 @@ public:
     // The selected range [start, end) of an edit.
     std::pair<int, int> Selection(int id) const;
     bool IsDialogVisible() const;
+    // Writes a picture of the dialog as it is drawn now to a PNG file, for
+    // looking at a layout; false when it cannot be written.
+    bool SaveScreenshot(const std::string& path) const;
 
     const std::vector<Message>& Messages() const;
     void ClearMessages();
