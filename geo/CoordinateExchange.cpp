@@ -29,14 +29,6 @@ void ExchangeCoordinate(CDataExchange* pDX, int id, std::int32_t& value, int pro
     }
 }
 
-template <class Coordinate>
-void ExchangeObject(CDataExchange* pDX, int id, Coordinate& object,
-                    void (*exchange)(CDataExchange*, int, std::int32_t&)) {
-    std::int32_t value = object.GetSignedValue();
-    exchange(pDX, id, value);  // leaves by exception on failure, before the Set
-    (void)object.Set(value);
-}
-
 }  // namespace
 
 void DDX_Latitude(CDataExchange* pDX, int id, std::int32_t& value) {
@@ -47,12 +39,16 @@ void DDX_Longitude(CDataExchange* pDX, int id, std::int32_t& value) {
     ExchangeCoordinate<CLongitude>(pDX, id, value, IDS_LONGITUDE_PROMPT);
 }
 
+// The object is set only when the exchange succeeds: a failed read leaves
+// the integer form by the context's failure before the Set.
 void DDX_Latitude(CDataExchange* pDX, int id, CLatitude& value) {
-    void (*exchange)(CDataExchange*, int, std::int32_t&) = DDX_Latitude;
-    ExchangeObject(pDX, id, value, exchange);
+    std::int32_t signedValue = value.GetSignedValue();
+    DDX_Latitude(pDX, id, signedValue);
+    (void)value.Set(signedValue);
 }
 
 void DDX_Longitude(CDataExchange* pDX, int id, CLongitude& value) {
-    void (*exchange)(CDataExchange*, int, std::int32_t&) = DDX_Longitude;
-    ExchangeObject(pDX, id, value, exchange);
+    std::int32_t signedValue = value.GetSignedValue();
+    DDX_Longitude(pDX, id, signedValue);
+    (void)value.Set(signedValue);
 }
