@@ -2,22 +2,6 @@
 
 #include "decode/BganStatusDecoder.h"
 
-namespace {
-
-// Each input is decoded as if on a freshly opened page. A report that leaves
-// the battery area as it was therefore shows the page's first arrangement,
-// level and rate; kinds without battery state have no arrangement at all.
-void SettleBatteryArrangement(Zeb3Outcome& outcome) {
-    const bool carriesBattery =
-        outcome.kind == Zeb3Kind::Bit || outcome.kind == Zeb3Kind::Combined;
-    if (!carriesBattery)
-        outcome.battery = BatteryArrangement::Unchanged;
-    else if (outcome.battery == BatteryArrangement::Unchanged)
-        outcome.battery = BatteryArrangement::LevelAndRate;
-}
-
-}  // namespace
-
 void PayloadDecoder::Decode(const Payload& payload, std::int32_t biasLatitude,
                             std::int32_t biasLongitude, DecodedMessage& message) {
     message.payload = payload;
@@ -26,7 +10,6 @@ void PayloadDecoder::Decode(const Payload& payload, std::int32_t biasLatitude,
     message.zeb3.m_biasLatitude = biasLatitude;
     message.zeb3.m_biasLongitude = biasLongitude;
     message.zeb3Outcome = Zeb3ReportDecoder::Decode(payload, message.zeb3);
-    SettleBatteryArrangement(message.zeb3Outcome);
 
     // Each input stands alone: no BGAN values of an earlier input carry over.
     message.bgan = BganStatusFields{};
