@@ -197,6 +197,11 @@ std::string CDialogDriver::DisplayedText(int id) const {
     return control ? ControlText::DisplayedLabelText(ControlText::Text(control)).toStdString() : std::string();
 }
 
+std::string CDialogDriver::AccessibleName(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    return control ? control->accessibleName().toStdString() : std::string();
+}
+
 std::vector<std::string> CDialogDriver::TabTexts(int id) const {
     std::vector<std::string> texts;
     if (auto* tabs = dynamic_cast<TabControlWidget*>(ControlOf(m_dialog, id)))

@@ -62,6 +62,8 @@ public:
     // A control's text with its "&" marks resolved, as it is drawn.
     std::string DisplayedText(int id) const;
     std::vector<std::string> TabTexts(int id) const;
+    // The name a screen reader announces for the control.
+    std::string AccessibleName(int id) const;
     bool IsEnabled(int id) const;
     bool IsVisible(int id) const;
     bool IsChecked(int id) const;

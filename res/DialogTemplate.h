@@ -64,6 +64,9 @@ struct ControlTemplate {
     std::string_view text;
     DialogRect rect;
     std::uint32_t styles = kControlDefault;
+    // What a screen reader says for the control; empty takes the control's
+    // own text. Edits and check boxes without a text name the label beside them.
+    std::string_view accessibleName;
 };
 
 struct DialogTemplate {

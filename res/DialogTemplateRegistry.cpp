@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "res/ProgramTemplates.h"
+
 namespace {
 
 // A function-local table, so registrations from other translation units'
@@ -19,5 +21,8 @@ void DialogTemplateRegistry::Register(const DialogTemplate& dialogTemplate) {
 
 const DialogTemplate* DialogTemplateRegistry::Find(int id) {
     const auto found = Templates().find(id);
-    return found == Templates().end() ? nullptr : found->second;
+    if (found != Templates().end()) return found->second;
+    for (const DialogTemplate* programTemplate : ProgramTemplates())
+        if (programTemplate->id == id) return programTemplate;
+    return nullptr;
 }

@@ -137,6 +137,9 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
     if (control.kind == ControlKind::StaticText || control.kind == ControlKind::GroupBox ||
         control.kind == ControlKind::Icon)
         widget->setFocusPolicy(Qt::NoFocus);
+    const std::string_view name = control.accessibleName.empty() ? control.text : control.accessibleName;
+    widget->setAccessibleName(
+        ControlText::DisplayedLabelText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     widget->setEnabled(!Has(control, kControlDisabled));
     widget->setVisible(!Has(control, kControlHidden));
     if (control.kind == ControlKind::GroupBox) widget->lower();
