@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "res/ShellTemplates.h"
+
 // Each template file of res/ adds its template here.
 std::span<const DialogTemplate* const> ProgramTemplates() {
     static const std::vector<const DialogTemplate*> templates = {
+        &kMainDialogTemplate,
+        &kInvalidMessageTemplate,
+        &kAboutBoxTemplate,
     };
     return templates;
 }

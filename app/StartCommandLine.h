@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line gives the main window: the text its payload box
+// starts with, and the messages to show, in order, before the window opens.
+struct StartText {
+    std::string payloadText;  // empty, or exactly 18 characters
+    std::vector<std::string> messages;
+};
+
+// Reads the program's arguments, its own name first. Exactly one argument is
+// looked at: a name ending in ".sbd" (any letter case) is read as an
+// attachment file; 18 hexadecimal digits, or "0x" or "0X" and 18 of them,
+// are the payload; anything else is an "Illegal argument". With no argument
+// or more than one, the box starts empty and nothing is said.
+StartText ReadStartCommandLine(const std::vector<std::string>& arguments);
