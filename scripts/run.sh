@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and starts the program with the
-# given arguments (a payload or an attachment file, or nothing).
+# given arguments (a payload or an attachment file, or nothing). The build
+# speaks only when it fails, so what the program says stands on its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ZEB_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-if [ -x "$build_dir/app/Zeb4Decode" ]; then
-  exec "$build_dir/app/Zeb4Decode" "$@"
+mkdir -p "$build_dir"
+build_log="$build_dir/run-build.log"
+if [ ! -x "$build_dir/app/Zeb4Decode" ]; then
+  echo "Building Zeb4Decode into $build_dir (log: $build_log)..." >&2
 fi
-echo "The window is not built yet. What there is to run:"
-if [ -x "$build_dir/cli/zeb4decode-cli" ]; then
-  echo "  $build_dir/cli/zeb4decode-cli --help"
+if ! "$root/scripts/build.sh" >"$build_log" 2>&1; then
+  tail -n 40 "$build_log" >&2
+  echo "The build failed; the whole log is in $build_log." >&2
+  exit 1
 fi
-echo "  $root/scripts/test.sh    (every test)"
+exec "$build_dir/app/Zeb4Decode" "$@"
