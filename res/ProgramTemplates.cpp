@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "res/PageTemplates.h"
+
 // Each template file of res/ adds its template here.
 std::span<const DialogTemplate* const> ProgramTemplates() {
     static const std::vector<const DialogTemplate*> templates = {
+        &kZeb3DecodeTemplate,
+        &kZeb1DecodeTemplate,
+        &kBganStatusTemplate,
     };
     return templates;
 }
