@@ -1,0 +1,60 @@
+#include "pages/CBganStatusDlg.h"
+
+#include "decode/BganStatusDecoder.h"
+#include "framework/DataExchangeRoutines.h"
+#include "geo/TextPrecisionExchange.h"
+#include "res/BganStatusIds.h"
+#include "res/ResourceIds.h"
+
+namespace {
+
+constexpr int kVoltageDecimals = 1;
+
+}  // namespace
+
+CBganStatusDlg::CBganStatusDlg(CDialog* parent) : CDialog(IDD_BGAN_STATUS, parent) {}
+
+CBganStatusDlg::~CBganStatusDlg() = default;
+
+bool CBganStatusDlg::Decode(const Payload& payload) {
+    const bool isStatus = BganStatusDecoder::Decode(payload, m_status);
+    UpdateData(false);
+    return isStatus;
+}
+
+void CBganStatusDlg::DoDataExchange(CDataExchange* pDX) {
+    BganStatusFields& s = m_status;
+    DDX_Text(pDX, IDC_ARM_ON_TIME, s.m_armOnTime);
+    DDX_Text(pDX, IDC_COOLER_ON_TIME, s.m_coolerOnTime);
+    DDX_Text(pDX, IDC_CONNECTION_STATUS, s.m_connectionStatus);
+    DDX_Text(pDX, IDC_SIGNAL_STRENGTH, s.m_signalStrength);
+    DDX_TextPrecision(pDX, IDC_VOLTAGE, s.m_voltage, kVoltageDecimals);
+    DDX_Text(pDX, IDC_TRIGGER_COUNT, s.m_triggerCount);
+    DDX_Text(pDX, IDC_DOWNLINK_COUNT, s.m_downlinkCount);
+    DDX_Check(pDX, IDC_ORIGINATED_BY_BGAN, s.m_originatedByBgan);
+    DDX_Check(pDX, IDC_INTERNAL_SUPPLY_ACTIVE, s.m_internalSupplyActive);
+    DDX_Check(pDX, IDC_ARM_FAIL, s.m_armFail);
+    DDX_Check(pDX, IDC_ANTENNA_LOSS, s.m_antennaLoss);
+    DDX_Check(pDX, IDC_MOTION, s.m_motion);
+    DDX_Check(pDX, IDC_BGAN_TAMPER, s.m_tamper);
+    for (std::size_t bit = 0; bit < BganStatusFields::kAudioBitCount; ++bit)
+        DDX_Check(pDX, IDC_AUDIO_FIRST_BIT + static_cast<int>(bit), s.m_audioBits[bit]);
+}
+
+// The check boxes are indicators: a click is undone by writing them again.
+void CBganStatusDlg::OnIndicatorClicked(unsigned) {
+    UpdateData(false);
+}
+
+std::span<const MessageMapEntry> CBganStatusDlg::GetMessageMap() const {
+    using Map = MessageMap<CBganStatusDlg>;
+    static const MessageMapEntry kEntries[] = {
+        Map::CommandRange(IDC_ORIGINATED_BY_BGAN, IDC_BGAN_TAMPER, &CBganStatusDlg::OnIndicatorClicked),
+        Map::CommandRange(IDC_MOTION, IDC_MOTION, &CBganStatusDlg::OnIndicatorClicked),
+    };
+    return kEntries;
+}
+
+const char* CBganStatusDlg::GetRuntimeClassName() const {
+    return "CBganStatusDlg";
+}

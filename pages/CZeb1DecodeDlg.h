@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "decode/Payload.h"
+#include "decode/Zeb1MessageFields.h"
+#include "framework/CDialog.h"
+
+// The page under "ZEB-1" that shows the payload read as a ZEB-1 message.
+// Every control displays; only the groups of the message's kind are enabled.
+class CZeb1DecodeDlg : public CDialog {
+public:
+    explicit CZeb1DecodeDlg(CDialog* parent = nullptr);
+    ~CZeb1DecodeDlg() override;
+
+    // Every payload is a ZEB-1 message: fills the fields, enables the groups
+    // of its kind, writes the fields to the controls and returns true.
+    bool Decode(const Payload& payload);
+
+    void ResetFields();
+    void EnableGroup(std::span<const int> controls, bool enable);
+
+    const Zeb1MessageFields& Fields() const { return m_message; }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+    const char* GetRuntimeClassName() const override;
+
+private:
+    void ExchangeAlarmStatus(CDataExchange* pDX);
+    void ExchangeSetup(CDataExchange* pDX);
+    void RestoreChecks(unsigned id);
+
+    Zeb1MessageFields m_message;
+};

@@ -1,0 +1,157 @@
+#include "pages/CZeb3DecodeDlg.h"
+
+#include "framework/CDataExchange.h"
+#include "framework/DataExchangeRoutines.h"
+#include "geo/CoordinateExchange.h"
+#include "geo/TextPrecisionExchange.h"
+#include "pages/ControlList.h"
+#include "pages/Zeb3ControlGroups.h"
+#include "res/ResourceIds.h"
+
+namespace {
+
+constexpr int kBatteryLifeDecimals = 2;
+
+}  // namespace
+
+CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB3_DECODE, parent) {}
+
+CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
+
+bool CZeb3DecodeDlg::Decode(const Payload& payload) {
+    const Zeb3Outcome outcome = Zeb3ReportDecoder::Decode(payload, m_report);
+    for (const auto& [group, controls] : zeb3_controls::kGroups) EnableGroup(controls, false);
+    for (const Zeb3Group enabled : outcome.groups)
+        for (const auto& [group, controls] : zeb3_controls::kGroups)
+            if (group == enabled) EnableGroup(controls, true);
+    if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
+    UpdateData(false);
+    return outcome.isReport;
+}
+
+void CZeb3DecodeDlg::ResetFields() {
+    m_report.ResetFields();
+}
+
+void CZeb3DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
+    EnableControls(*this, controls, enable);
+}
+
+void CZeb3DecodeDlg::ShowBatteryArrangement(BatteryArrangement arrangement) {
+    ShowControls(*this, zeb3_controls::kBatteryArea, false);
+    for (const auto& [shown, controls] : zeb3_controls::kArrangements)
+        if (shown == arrangement) ShowControls(*this, controls, true);
+    m_batteryArrangement = arrangement;
+}
+
+// Only the four edits that take typing are read back. The others show values
+// whose text need not read back as the value (a latitude of 90 degrees or
+// more shows as 0, a longitude of 180 or more does not parse), so reading
+// them would corrupt the report or prompt for a box the operator cannot edit.
+void CZeb3DecodeDlg::DoDataExchange(CDataExchange* pDX) {
+    ExchangeEntries(pDX);
+    if (!pDX->m_bSaveAndValidate) WriteReport(pDX);
+}
+
+void CZeb3DecodeDlg::ExchangeEntries(CDataExchange* pDX) {
+    DDX_Latitude(pDX, IDC_BIAS_LATITUDE, m_report.m_biasLatitude);
+    DDX_Longitude(pDX, IDC_BIAS_LONGITUDE, m_report.m_biasLongitude);
+    DDX_Text(pDX, IDC_DATE_TIME, m_report.m_dateTime);
+    DDX_Text(pDX, IDC_SEQUENCE_NUMBER, m_report.m_sequenceNumber);
+}
+
+void CZeb3DecodeDlg::WriteReport(CDataExchange* pDX) {
+    Zeb3ReportFields& r = m_report;
+    DDX_Check(pDX, IDC_POWER_FAULT, r.m_powerFault);
+    DDX_Check(pDX, IDC_ANTENNA_LOST, r.m_antennaLost);
+    DDX_Check(pDX, IDC_MOTE_FAULT, r.m_moteFault);
+    DDX_Text(pDX, IDC_CC_CONFIRMATION, r.m_ccConfirmation);
+    DDX_Check(pDX, IDC_GPS_FAULT, r.m_gpsFault);
+    DDX_Check(pDX, IDC_MODEM_FAULT, r.m_modemFault);
+    DDX_Check(pDX, IDC_MOTION_DETECTED, r.m_motionDetected);
+    DDX_Latitude(pDX, IDC_ADJUSTED_LATITUDE, r.m_adjustedLatitude);
+    DDX_Latitude(pDX, IDC_RAW_LATITUDE, r.m_rawLatitude);
+    DDX_Longitude(pDX, IDC_ADJUSTED_LONGITUDE, r.m_adjustedLongitude);
+    DDX_Check(pDX, IDC_PREV_SUPPRESSED, r.m_prevSuppressed);
+    DDX_Check(pDX, IDC_TAMPER, r.m_tamper);
+    DDX_Check(pDX, IDC_TRIGGER1, r.m_trigger1);
+    DDX_Check(pDX, IDC_TRIGGER2, r.m_trigger2);
+    DDX_Check(pDX, IDC_TRIGGER3, r.m_trigger3);
+    DDX_Check(pDX, IDC_TRIGGER4, r.m_trigger4);
+    DDX_Longitude(pDX, IDC_RAW_LONGITUDE, r.m_rawLongitude);
+    DDX_Check(pDX, IDC_POSITION_SCHEDULED, r.m_positionScheduled);
+    DDX_Check(pDX, IDC_BIT_SCHEDULED, r.m_bitScheduled);
+    DDX_Check(pDX, IDC_COMMANDED, r.m_commanded);
+    DDX_Check(pDX, IDC_POWER_ON, r.m_powerOn);
+    DDX_Text(pDX, IDC_BATTERY_LEVEL, r.m_batteryLevel);
+    DDX_Text(pDX, IDC_SATELLITE_COUNT, r.m_satelliteCount);
+    WriteBatteryValue(pDX);
+    DDX_Check(pDX, IDC_VALID, r.m_valid);
+    DDX_Check(pDX, IDC_REJECTED, r.m_rejected);
+}
+
+// The value edit of the arrangement on screen, so what is visible is always
+// this report's value and never one a hidden edit kept from an earlier one.
+void CZeb3DecodeDlg::WriteBatteryValue(CDataExchange* pDX) {
+    switch (m_batteryArrangement) {
+        case BatteryArrangement::BatteryLife:
+            DDX_TextPrecision(pDX, IDC_BATTERY_LIFE, m_report.m_batteryLifeDays, kBatteryLifeDecimals);
+            break;
+        case BatteryArrangement::TransmitCount:
+            DDX_Text(pDX, IDC_TRANSMIT_COUNT, m_report.m_transmitCount);
+            break;
+        case BatteryArrangement::LevelAndRate:
+        case BatteryArrangement::Unchanged:
+            DDX_Text(pDX, IDC_DISCHARGE_RATE, m_report.m_dischargeRate);
+            break;
+    }
+}
+
+// Leaving a bias edit takes the new bias and recomputes that axis. A page
+// that has just ended reads nothing here: Enter has read already, and Escape
+// must not take the text; the push then puts the bias it holds back.
+void CZeb3DecodeDlg::LeaveBias(Axis axis) {
+    if (IsWindowVisible()) UpdateData(true);
+    if (axis == Axis::Latitude)
+        m_report.m_adjustedLatitude = m_report.m_rawLatitude - m_report.m_biasLatitude;
+    else
+        m_report.m_adjustedLongitude = m_report.m_rawLongitude - m_report.m_biasLongitude;
+    UpdateData(false);
+}
+
+void CZeb3DecodeDlg::OnEnSetfocusBiasLatitude() {
+    SelectAllText(IDC_BIAS_LATITUDE);
+}
+
+void CZeb3DecodeDlg::OnEnSetfocusBiasLongitude() {
+    SelectAllText(IDC_BIAS_LONGITUDE);
+}
+
+void CZeb3DecodeDlg::OnEnKillfocusBiasLatitude() {
+    LeaveBias(Axis::Latitude);
+}
+
+void CZeb3DecodeDlg::OnEnKillfocusBiasLongitude() {
+    LeaveBias(Axis::Longitude);
+}
+
+// The check boxes are indicators: a click is undone by writing them again.
+void CZeb3DecodeDlg::OnIndicatorClicked(unsigned) {
+    UpdateData(false);
+}
+
+std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
+    using Map = MessageMap<CZeb3DecodeDlg>;
+    static const MessageMapEntry kEntries[] = {
+        Map::EditSetFocus(IDC_BIAS_LATITUDE, &CZeb3DecodeDlg::OnEnSetfocusBiasLatitude),
+        Map::EditSetFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnSetfocusBiasLongitude),
+        Map::EditKillFocus(IDC_BIAS_LATITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLatitude),
+        Map::EditKillFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLongitude),
+        Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::OnIndicatorClicked),
+    };
+    return kEntries;
+}
+
+const char* CZeb3DecodeDlg::GetRuntimeClassName() const {
+    return "CZeb3DecodeDlg";
+}
