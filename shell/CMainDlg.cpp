@@ -1,0 +1,175 @@
+#include "shell/CMainDlg.h"
+
+#include "framework/ApplicationIcon.h"
+#include "framework/CMenu.h"
+#include "framework/DataExchangeRoutines.h"
+#include "res/IconResources.h"
+#include "res/ResourceIds.h"
+#include "res/ShellIds.h"
+#include "res/StringTable.h"
+#include "shell/CAboutDlg.h"
+#include "shell/PayloadText.h"
+
+namespace {
+
+enum ResultTab : int {
+    kZeb1Tab = 0,
+    kZeb3AndUpTab = 1,
+};
+
+constexpr int kTabWidthPixels = 205;
+
+}  // namespace
+
+CMainDlg::CMainDlg(CDialog* parent)
+    : CDialog(IDD_MAIN, parent), m_zeb3Page(this), m_zeb1Page(this), m_bganPage(this), m_invalidPage(this) {}
+
+CMainDlg::~CMainDlg() = default;
+
+bool CMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!HasApplicationIcon()) SetApplicationIcon(LoadIconResource(IDR_MAINFRAME));
+    SetWindowText(std::string(StringTable::Load(IDS_VERSION_TEXT)));
+    AppendAboutItem();
+    CreatePages();
+    InsertTabs();
+    if (m_payloadText.empty()) ShowCurrentPage();
+    else ProcessPayload();
+    return true;
+}
+
+void CMainDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_PAYLOAD, m_payloadText);
+    DDX_Control(pDX, IDC_RESULT_TABS, m_tabCtrl);
+    DDX_Text(pDX, IDC_ESN, m_esnText);
+    DDX_Text(pDX, IDC_TIME, m_timeText);
+}
+
+std::span<const MessageMapEntry> CMainDlg::GetMessageMap() const {
+    using Map = MessageMap<CMainDlg>;
+    static const MessageMapEntry kEntries[] = {
+        Map::EditChange(IDC_PAYLOAD, &CMainDlg::OnEnChangePayload),
+        Map::EditSetFocus(IDC_PAYLOAD, &CMainDlg::OnEnSetfocusPayload),
+        Map::ButtonClicked(IDC_CLEAR, &CMainDlg::OnBnClickedClear),
+        Map::ButtonClicked(IDCANCEL, &CMainDlg::OnBnClickedClose),
+        Map::TabSelChange(IDC_RESULT_TABS, &CMainDlg::OnTcnSelchangeTab),
+        Map::SysCommand(&CMainDlg::OnSysCommand),
+    };
+    return kEntries;
+}
+
+const char* CMainDlg::GetRuntimeClassName() const {
+    return "CMainDlg";
+}
+
+void CMainDlg::OnSysCommand(unsigned id, long param) {
+    if ((id & 0xFFF0u) != IDM_ABOUTBOX) {
+        CDialog::OnSysCommand(id, param);
+        return;
+    }
+    // F1 reaches here as well, also from inside the About box itself.
+    if (m_aboutBoxOpen) return;
+    m_aboutBoxOpen = true;
+    CAboutDlg about;
+    RunAboutBox(about);
+    m_aboutBoxOpen = false;
+}
+
+void CMainDlg::RunAboutBox(CAboutDlg& about) {
+    about.DoModal();
+}
+
+void CMainDlg::ProcessPayload() {
+    PayloadTextReading reading = ReadPayloadText(m_payloadText);
+    if (reading.scanned) {
+        m_timeText = std::move(reading.timeText);
+        m_esnText = std::move(reading.esnText);
+        EnableControl(IDC_TIME_LABEL, !m_timeText.empty());
+        EnableControl(IDC_ESN_LABEL, !m_esnText.empty());
+    }
+    m_payloadText = std::move(reading.payloadText);
+    // Until the text holds a payload again, the pages keep the last message.
+    if (reading.payload) Decode(*reading.payload);
+    UpdateData(false);
+    ShowCurrentPage();
+}
+
+void CMainDlg::ShowCurrentPage() {
+    const int tab = m_tabCtrl.GetCurSel();
+    const struct {
+        CDialog& page;
+        bool shown;
+    } pages[] = {
+        {m_zeb1Page, tab == kZeb1Tab},
+        {m_zeb3Page, tab == kZeb3AndUpTab && m_pageKind == kZeb3ReportPage},
+        {m_bganPage, tab == kZeb3AndUpTab && m_pageKind == kBganStatusPage},
+        {m_invalidPage, tab == kZeb3AndUpTab && m_pageKind == kInvalidMessagePage},
+    };
+    for (const auto& [page, shown] : pages) page.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void CMainDlg::AppendAboutItem() {
+    CMenu* systemMenu = GetSystemMenu();
+    if (systemMenu == nullptr) return;
+    const std::string_view aboutText = StringTable::Load(IDS_ABOUTBOX);
+    if (aboutText.empty()) return;
+    systemMenu->AppendSeparator();
+    systemMenu->AppendItem(IDM_ABOUTBOX, std::string(aboutText));
+}
+
+// A page that cannot be created stays without a window: its decode still
+// fills its fields, and showing it does nothing.
+void CMainDlg::CreatePages() {
+    const struct {
+        CDialog& page;
+        ShowCommand afterCreation;
+    } pages[] = {
+        {m_zeb3Page, SW_SHOW},
+        {m_zeb1Page, SW_HIDE},
+        {m_bganPage, SW_HIDE},
+        {m_invalidPage, SW_HIDE},
+    };
+    for (const auto& [page, afterCreation] : pages) {
+        page.Create(this);
+        page.ShowWindow(afterCreation);
+    }
+}
+
+void CMainDlg::InsertTabs() {
+    m_tabCtrl.InsertItem(kZeb1Tab, "ZEB-1");
+    m_tabCtrl.InsertItem(kZeb3AndUpTab, "ZEB-3 && Up");
+    m_tabCtrl.SetCurSel(kZeb3AndUpTab);
+    m_tabCtrl.SetItemSize(kTabWidthPixels, 0);
+}
+
+// The ZEB-1 reading is always shown under its own tab; the ZEB-3 decode
+// decides the kind, and only a payload it refuses is tried as BGAN status.
+void CMainDlg::Decode(const Payload& payload) {
+    m_payload = payload;
+    m_zeb1Page.Decode(m_payload);
+    if (m_zeb3Page.Decode(m_payload)) m_pageKind = kZeb3ReportPage;
+    else if (m_bganPage.Decode(m_payload)) m_pageKind = kBganStatusPage;
+    else m_pageKind = kInvalidMessagePage;
+}
+
+void CMainDlg::OnEnChangePayload() {
+    UpdateData(true);
+    ProcessPayload();
+}
+
+void CMainDlg::OnEnSetfocusPayload() {
+    SelectAllText(IDC_PAYLOAD);
+}
+
+void CMainDlg::OnBnClickedClear() {
+    m_payloadText.clear();
+    UpdateData(false);
+}
+
+void CMainDlg::OnBnClickedClose() {
+    OnCancel();
+}
+
+void CMainDlg::OnTcnSelchangeTab() {
+    ShowCurrentPage();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "decode/Payload.h"
+#include "framework/CDialog.h"
+#include "framework/CTabCtrl.h"
+#include "pages/CBganStatusDlg.h"
+#include "pages/CZeb1DecodeDlg.h"
+#include "pages/CZeb3DecodeDlg.h"
+#include "shell/CIllMsgDlg.h"
+
+class CAboutDlg;
+
+// Which page the tab "ZEB-3 && Up" shows.
+enum PageKind : int {
+    kZeb3ReportPage = 0,
+    kBganStatusPage = 1,
+    kInvalidMessagePage = 2,
+};
+
+// The program's window: the payload box, the Time and ESN boxes, and the two
+// tabs under which the result pages lie. Every change the user makes to the
+// payload box is decoded at once.
+class CMainDlg : public CDialog {
+public:
+    explicit CMainDlg(CDialog* parent = nullptr);
+    ~CMainDlg() override;
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+    const char* GetRuntimeClassName() const override;
+    // The About item opens the About box; everything else is the default.
+    void OnSysCommand(unsigned id, long param) override;
+
+    // Brings the payload text into shape, decodes it when it holds a
+    // payload, writes the fields and shows the page that fits.
+    void ProcessPayload();
+    // Shows the page of the selected tab and the page kind; hides the rest.
+    void ShowCurrentPage();
+
+    std::string m_payloadText;
+    CZeb3DecodeDlg m_zeb3Page;
+    CZeb1DecodeDlg m_zeb1Page;
+    CBganStatusDlg m_bganPage;
+    CIllMsgDlg m_invalidPage;
+    CTabCtrl m_tabCtrl;
+    std::string m_esnText;
+    std::string m_timeText;
+    Payload m_payload{};
+    PageKind m_pageKind = kInvalidMessagePage;
+
+protected:
+    // Runs the About box modally; a window test drives it from here.
+    virtual void RunAboutBox(CAboutDlg& about);
+
+private:
+    void AppendAboutItem();
+    void CreatePages();
+    void InsertTabs();
+    void Decode(const Payload& payload);
+
+    void OnEnChangePayload();
+    void OnEnSetfocusPayload();
+    void OnBnClickedClear();
+    void OnBnClickedClose();
+    void OnTcnSelchangeTab();
+
+    bool m_aboutBoxOpen = false;
+};

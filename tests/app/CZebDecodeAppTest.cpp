@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CZebDecodeApp.h"
+#include "framework/CDialogDriver.h"
+#include "framework/MessageBox.h"
+#include "res/ShellIds.h"
+#include "tests/cli/TempDirectory.h"
+#include "tests/shell/MainWindowProbe.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Key = CDialogDriver::Key;
+
+const std::string kProgram = "/usr/bin/Zeb4Decode";
+const std::string kBeacon = "143412702D340E043C";
+
+// The program as started from a shell: each message box, and then the
+// window as it opens, in the order the user meets them.
+class RecordingApp : public CZebDecodeApp {
+public:
+    int RunWith(std::vector<std::string> arguments) {
+        const MessageBoxSink previous = SetMessageBoxSink(
+            [this](const std::string& text, const std::string& caption) { seen.push_back(caption + ": " + text); });
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        const int exitCode = Run(static_cast<int>(argv.size()), argv.data());
+        SetMessageBoxSink(previous);
+        return exitCode;
+    }
+
+    std::vector<std::string> seen;
+    std::string payloadBox;
+    std::vector<std::string> pages;
+
+protected:
+    void RunMainWindow(CMainDlg& mainWindow) override {
+        seen.push_back("window");
+        CDialogDriver driver(mainWindow);
+        driver.RunModal([&] {
+            payloadBox = driver.Text(IDC_PAYLOAD);
+            pages = VisiblePages(mainWindow);
+            driver.PressKey(Key::Escape);
+        });
+    }
+};
+
+TEST(CZebDecodeAppTest, EveryBoxComesBeforeTheWindowWhichOpensWithTheStartPayload) {
+    CDialogDriver::EnsureHeadlessApplication();
+    const TempDirectory folder;
+    const std::string attachment = folder.WriteFile("beacon.SBD", std::string("\x14\x34\x12\x70\x2D\x34\x0E\x04\x3C", 9));
+    const std::string missing = (folder.Path() / "missing.sbd").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> seen;
+        std::string payloadBox;
+        const char* page;
+    } cases[] = {
+        {{kProgram}, {"window"}, "", "CIllMsgDlg"},
+        {{kProgram, kBeacon}, {"window"}, kBeacon, "CZeb3DecodeDlg"},
+        {{kProgram, "0X2e2c7dab20b893058c"}, {"window"}, "2e2c7dab20b893058c", "CBganStatusDlg"},
+        {{kProgram, attachment}, {"window"}, kBeacon, "CZeb3DecodeDlg"},
+        {{kProgram, "x.sbd.txt"},
+         {"Zeb4Decode: Illegal argument: x.sbd.txt, len=9, left2=x., right18=x.sbd.txt", "window"},
+         "",
+         "CIllMsgDlg"},
+        {{kProgram, missing},
+         {"Zeb4Decode: Error Opening \"" + missing + "\": " + std::strerror(ENOENT) + "\n", "window"},
+         "",
+         "CIllMsgDlg"},
+        // A path with a blank, not quoted, arrives as two arguments.
+        {{kProgram, "My", "Messages.sbd"}, {"window"}, "", "CIllMsgDlg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        RecordingApp app;
+        EXPECT_EQ(app.RunWith(c.arguments), 0);
+        EXPECT_THAT(app.seen, ElementsAreArray(c.seen));
+        EXPECT_EQ(app.payloadBox, c.payloadBox);
+        EXPECT_THAT(app.pages, ElementsAre(c.page));
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+    }
+}
+
+TEST(CZebDecodeAppTest, F1OpensOneAboutBox) {
+    CDialogDriver::EnsureHeadlessApplication();
+    CZebDecodeApp app;
+    CMainDlgProbe window;
+    app.m_pMainWnd = &window;
+    // F1 inside the About box does not open a second one.
+    window.aboutKeys = {Key::F1, Key::Enter};
+    CDialogDriver driver(window);
+    driver.RunModal([&] {
+        driver.PressKey(Key::F1);
+        EXPECT_THAT(window.aboutTexts, ElementsAre("About Zeb4Decode: ZebDecode v3.1.0"));
+        EXPECT_TRUE(driver.IsDialogVisible());
+    });
+    app.m_pMainWnd = nullptr;
+}
+
+}  // namespace
