@@ -296,6 +296,17 @@ TEST_F(CMainDlgTest, APageTakesClicksAndTypingOverTheTabArea) {
     });
 }
 
+TEST_F(CMainDlgTest, APageShownForTheFirstTimeLeavesTheFocusWhereTheUserTypes) {
+    Run("", [&] {
+        driver.TypeText(IDC_PAYLOAD, kPosition);
+        EXPECT_THAT(VisiblePages(window), ElementsAre("CZeb3DecodeDlg"));
+        GTEST_SKIP() << "needs framework fix: a hidden page no longer stealing the focus when first shown";
+        EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
+        driver.PressKey(Key::Backspace);
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition.substr(0, 17));
+    });
+}
+
 TEST_F(CMainDlgTest, TabMovesThroughThePayloadBoxAndTheVisiblePageOnly) {
     Run(kPosition, [&] {
         CDialogDriver page(window.m_zeb3Page);

@@ -1,0 +1,177 @@
+// The main window on the offscreen platform: one keystroke that completes a
+// payload, pasted notifications up to the longest text the payload box takes,
+// and the start-up to the window shown beside a bare window shown the same way.
+// Run with QT_QPA_PLATFORM=offscreen (set here when nothing else is chosen).
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/BareWindow.h"
+#include "framework/CDialogDriver.h"
+#include "res/ResourceIds.h"
+#include "res/ShellIds.h"
+#include "shell/CMainDlg.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kDigits = "113C7BDE2D41C87A2A";
+
+// Each sample is one timed action; the median goes beside the mean that
+// Google Benchmark reports, since a stray slow event loop round skews a mean.
+class Samples {
+public:
+    template <class Action>
+    void Time(benchmark::State& state, Action action) {
+        const auto start = Clock::now();
+        action();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        m_seconds.push_back(elapsed.count());
+    }
+
+    void Report(benchmark::State& state) {
+        if (m_seconds.empty()) return;
+        std::nth_element(m_seconds.begin(), m_seconds.begin() + m_seconds.size() / 2, m_seconds.end());
+        state.counters["median_ms"] = m_seconds[m_seconds.size() / 2] * 1e3;
+    }
+
+private:
+    std::vector<double> m_seconds;
+};
+
+// Runs the main window and `body` in it once it is on screen and active, as
+// a user finds it. It starts with a beacon, so the report page is already on
+// show when the measured payloads arrive.
+template <class Body>
+void InMainWindow(Body body) {
+    CDialogDriver::EnsureHeadlessApplication();
+    CMainDlg window;
+    window.m_payloadText = "143412702D340E043C";
+    CDialogDriver driver(window);
+    driver.RunModal([&] {
+        driver.Focus(IDC_PAYLOAD);
+        body(window, driver);
+    });
+}
+
+void BM_KeystrokeCompletingPayload(benchmark::State& state) {
+    Samples samples;
+    InMainWindow([&](CMainDlg& window, CDialogDriver& driver) {
+        driver.TypeText(IDC_PAYLOAD, kDigits.substr(0, 17));
+        for (auto _ : state) {
+            samples.Time(state, [&] { driver.TypeText(IDC_PAYLOAD, kDigits.substr(17)); });
+            if (window.m_payloadText != kDigits) state.SkipWithError("the keystroke was not decoded");
+            driver.PressKey(CDialogDriver::Key::Backspace);
+        }
+    });
+    samples.Report(state);
+}
+BENCHMARK(BM_KeystrokeCompletingPayload)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A notification of about `size` characters; its "Payload:" label comes
+// last, so the scan reads all of it.
+std::string Notification(std::size_t size) {
+    std::string text = "From: sbdservice\r\nSubject: SBD Msg From Unit: 300234010753370\r\n"
+                       "IMEI: 300234010753370\r\nUnix Time: 1199145600\r\n";
+    const std::string tail = "Payload: " + kDigits + "\r\n";
+    const std::string filler = "MOMSN: 1234 MTMSN: 0 Time of Session (UTC): Tue Jan 1 00:00:00 2008\r\n";
+    while (text.size() + filler.size() + tail.size() <= size) text += filler;
+    return text + tail;
+}
+
+// The longest text the box takes, in one run without a break: its worst
+// case for word wrapping, ending in the label that the scan must find.
+std::string LongestPaste() {
+    const std::string tail = "\nPayload: " + kDigits;
+    return std::string(32767 - tail.size(), 'A') + tail;
+}
+
+void BM_PasteNotification(benchmark::State& state) {
+    const std::string text = state.range(0) == 0 ? Notification(1024) : LongestPaste();
+    Samples samples;
+    InMainWindow([&](CMainDlg& window, CDialogDriver& driver) {
+        for (auto _ : state) {
+            driver.PressKey(CDialogDriver::Key::SelectAll);
+            driver.PressKey(CDialogDriver::Key::Delete);
+            samples.Time(state, [&] { driver.Paste(IDC_PAYLOAD, text); });
+            if (window.m_payloadText != kDigits) state.SkipWithError("the paste was not decoded");
+        }
+    });
+    samples.Report(state);
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_PasteNotification)->ArgName("longest")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Start-up to the window shown, beside a bare window of the same size shown
+// the same way in the same run: each iteration starts one of each, so both
+// meet the same machine load. The main window is constructed, initialised
+// with a payload as the command line gives it, run modally and ended once on
+// screen; the iteration time is the main window's.
+void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+    CDialogDriver::EnsureHeadlessApplication();
+    Samples mainWindow;
+    Samples bareWindow;
+    for (auto _ : state) {
+        bareWindow.Time(state, [] { RunBareWindowOnce(IDD_MAIN); });
+        mainWindow.Time(state, [] {
+            CMainDlg window;
+            window.m_payloadText = kDigits;
+            CDialogDriver driver(window);
+            driver.RunModal([] {});
+        });
+    }
+    mainWindow.Report(state);
+    const double mainMedian = state.counters["median_ms"];
+    bareWindow.Report(state);
+    const double bareMedian = state.counters["median_ms"];
+    state.counters["median_ms"] = mainMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? mainMedian / bareMedian : 0;
+}
+BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Runs `program` with `argument` and waits for it to end; false when it
+// could not be started or failed.
+bool RunProcess(const char* program, const char* argument) {
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The same from a shell's point of view: a fresh process from start until
+// its window is on screen and it has ended, for the program with a payload
+// argument and for a bare window, one of each per iteration.
+void BM_ProcessStartUpAgainstBareWindow(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Samples program;
+    Samples bareWindow;
+    for (auto _ : state) {
+        bareWindow.Time(state, [&] {
+            if (!RunProcess(ZEB_BARE_WINDOW_PROBE, nullptr)) state.SkipWithError("bare window probe failed");
+        });
+        program.Time(state, [&] {
+            if (!RunProcess(ZEB_START_UP_PROBE, kDigits.c_str())) state.SkipWithError("start-up probe failed");
+        });
+    }
+    program.Report(state);
+    const double programMedian = state.counters["median_ms"];
+    bareWindow.Report(state);
+    const double bareMedian = state.counters["median_ms"];
+    state.counters["median_ms"] = programMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
+}
+BENCHMARK(BM_ProcessStartUpAgainstBareWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
