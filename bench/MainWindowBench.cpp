@@ -38,10 +38,21 @@ public:
         m_seconds.push_back(elapsed.count());
     }
 
-    void Report(benchmark::State& state) {
-        if (m_seconds.empty()) return;
+    double MedianMilliseconds() {
+        if (m_seconds.empty()) return 0;
         std::nth_element(m_seconds.begin(), m_seconds.begin() + m_seconds.size() / 2, m_seconds.end());
-        state.counters["median_ms"] = m_seconds[m_seconds.size() / 2] * 1e3;
+        return m_seconds[m_seconds.size() / 2] * 1e3;
+    }
+
+    void Report(benchmark::State& state) { state.counters["median_ms"] = MedianMilliseconds(); }
+
+    // This sample's median beside that of the bare window, and their ratio.
+    void ReportBeside(Samples& bareWindow, benchmark::State& state) {
+        const double median = MedianMilliseconds();
+        const double bareMedian = bareWindow.MedianMilliseconds();
+        state.counters["median_ms"] = median;
+        state.counters["bare_median_ms"] = bareMedian;
+        state.counters["ratio"] = bareMedian > 0 ? median / bareMedian : 0;
     }
 
 private:
@@ -129,13 +140,7 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
             driver.RunModal([] {});
         });
     }
-    mainWindow.Report(state);
-    const double mainMedian = state.counters["median_ms"];
-    bareWindow.Report(state);
-    const double bareMedian = state.counters["median_ms"];
-    state.counters["median_ms"] = mainMedian;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["ratio"] = bareMedian > 0 ? mainMedian / bareMedian : 0;
+    mainWindow.ReportBeside(bareWindow, state);
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -164,13 +169,7 @@ void BM_ProcessStartUpAgainstBareWindow(benchmark::State& state) {
             if (!RunProcess(ZEB_START_UP_PROBE, kDigits.c_str())) state.SkipWithError("start-up probe failed");
         });
     }
-    program.Report(state);
-    const double programMedian = state.counters["median_ms"];
-    bareWindow.Report(state);
-    const double bareMedian = state.counters["median_ms"];
-    state.counters["median_ms"] = programMedian;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
+    program.ReportBeside(bareWindow, state);
 }
 BENCHMARK(BM_ProcessStartUpAgainstBareWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
