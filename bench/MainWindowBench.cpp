@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -25,38 +26,61 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kDigits = "113C7BDE2D41C87A2A";
 
+// Processor time of this process and of the child processes it has waited
+// for, so a sample that starts a program counts that program's time.
+double ProcessCpuSeconds() {
+    double seconds = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval& time : {usage.ru_utime, usage.ru_stime})
+            seconds += static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    }
+    return seconds;
+}
+
+double MedianMilliseconds(std::vector<double>& seconds) {
+    if (seconds.empty()) return 0;
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    return seconds[seconds.size() / 2] * 1e3;
+}
+
 // Each sample is one timed action; the median goes beside the mean that
 // Google Benchmark reports, since a stray slow event loop round skews a mean.
+// The processor time of the action is kept as well: on a machine shared with
+// other work, it is the figure that the others' load does not inflate.
 class Samples {
 public:
     template <class Action>
     void Time(benchmark::State& state, Action action) {
         const auto start = Clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         action();
+        m_cpuSeconds.push_back(ProcessCpuSeconds() - cpuStart);
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         state.SetIterationTime(elapsed.count());
         m_seconds.push_back(elapsed.count());
     }
 
-    double MedianMilliseconds() {
-        if (m_seconds.empty()) return 0;
-        std::nth_element(m_seconds.begin(), m_seconds.begin() + m_seconds.size() / 2, m_seconds.end());
-        return m_seconds[m_seconds.size() / 2] * 1e3;
+    void Report(benchmark::State& state) {
+        state.counters["median_ms"] = MedianMilliseconds(m_seconds);
+        state.counters["median_cpu_ms"] = MedianMilliseconds(m_cpuSeconds);
     }
 
-    void Report(benchmark::State& state) { state.counters["median_ms"] = MedianMilliseconds(); }
-
-    // This sample's median beside that of the bare window, and their ratio.
+    // This sample's medians beside those of the bare window, and the ratio of
+    // the elapsed ones.
     void ReportBeside(Samples& bareWindow, benchmark::State& state) {
-        const double median = MedianMilliseconds();
-        const double bareMedian = bareWindow.MedianMilliseconds();
-        state.counters["median_ms"] = median;
+        Report(state);
+        const double median = state.counters["median_ms"];
+        const double bareMedian = MedianMilliseconds(bareWindow.m_seconds);
         state.counters["bare_median_ms"] = bareMedian;
+        state.counters["bare_median_cpu_ms"] = MedianMilliseconds(bareWindow.m_cpuSeconds);
         state.counters["ratio"] = bareMedian > 0 ? median / bareMedian : 0;
     }
 
 private:
     std::vector<double> m_seconds;
+    std::vector<double> m_cpuSeconds;
 };
 
 // Runs the main window and `body` in it once it is on screen and active, as
