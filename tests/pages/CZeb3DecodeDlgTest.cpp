@@ -372,6 +372,8 @@ TEST_F(Zeb3PageTest, EveryEditAndCheckBoxIsNamedAfterItsLabel) {
 TEST_F(Zeb3PageTest, ScreenshotAfterACombinedReport) {
     page.Decode(PayloadFrom("9E 3C 7B DE AD 41 C8 7A 2A"));
     EXPECT_TRUE(driver->SaveScreenshot("zeb3_page.png"));
+    page.Decode(PayloadFrom("10 00 00 03 FF FF F1 02 00"));
+    EXPECT_TRUE(driver->SaveScreenshot("zeb3_page_battery_life.png"));
 }
 
 }  // namespace
