@@ -14,10 +14,7 @@ CZeb1DecodeDlg::~CZeb1DecodeDlg() = default;
 
 bool CZeb1DecodeDlg::Decode(const Payload& payload) {
     const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
-    for (const auto& [group, controls] : zeb1_controls::kGroups) EnableGroup(controls, false);
-    for (const Zeb1Group enabled : outcome.groups)
-        for (const auto& [group, controls] : zeb1_controls::kGroups)
-            if (group == enabled) EnableGroup(controls, true);
+    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
     UpdateData(false);
     return true;
 }

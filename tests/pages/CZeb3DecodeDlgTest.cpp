@@ -224,6 +224,10 @@ const BiasCase kBiasCases[] = {
     {"EastOfAWestPosition", 1004, "1-00.000E", "1-00.000E", 1026, "123-15.456W"},
 };
 
+void PrintTo(const BiasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Zeb3BiasTest : public PageFixture<CZeb3DecodeDlg>, public ::testing::WithParamInterface<BiasCase> {};
 
 TEST_P(Zeb3BiasTest, TabOutOfTheBiasTakesItAndAppliesItToLaterReports) {
