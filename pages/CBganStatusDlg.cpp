@@ -1,6 +1,7 @@
 #include "pages/CBganStatusDlg.h"
 
 #include "decode/BganStatusDecoder.h"
+#include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
 #include "geo/TextPrecisionExchange.h"
 #include "res/BganStatusIds.h"
@@ -22,7 +23,9 @@ bool CBganStatusDlg::Decode(const Payload& payload) {
     return isStatus;
 }
 
+// Written only: every control displays, so Enter has nothing to read.
 void CBganStatusDlg::DoDataExchange(CDataExchange* pDX) {
+    if (pDX->m_bSaveAndValidate) return;
     BganStatusFields& s = m_status;
     DDX_Text(pDX, IDC_ARM_ON_TIME, s.m_armOnTime);
     DDX_Text(pDX, IDC_COOLER_ON_TIME, s.m_coolerOnTime);

@@ -1,5 +1,6 @@
 #include "pages/CZeb1DecodeDlg.h"
 
+#include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
 #include "geo/CoordinateExchange.h"
 #include "pages/ControlList.h"
@@ -13,10 +14,7 @@ CZeb1DecodeDlg::~CZeb1DecodeDlg() = default;
 
 bool CZeb1DecodeDlg::Decode(const Payload& payload) {
     const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
-    for (const auto& [group, controls] : zeb1_controls::kGroups) EnableGroup(controls, false);
-    for (const Zeb1Group enabled : outcome.groups)
-        for (const auto& [group, controls] : zeb1_controls::kGroups)
-            if (group == enabled) EnableGroup(controls, true);
+    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
     UpdateData(false);
     return true;
 }
@@ -29,8 +27,12 @@ void CZeb1DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
     EnableControls(*this, controls, enable);
 }
 
-// The fields in their declared order.
+// The fields in their declared order, written only. Every control displays,
+// and some values do not read back as themselves (a latitude of 90 degrees
+// shows as 0, a longitude of 180 does not parse), so Enter reads nothing
+// rather than spoil a field or prompt for a box the operator cannot edit.
 void CZeb1DecodeDlg::DoDataExchange(CDataExchange* pDX) {
+    if (pDX->m_bSaveAndValidate) return;
     DDX_Text(pDX, IDC_GEO_FENCE_ZONE, m_message.m_geoFenceZone);
     DDX_Text(pDX, IDC_GPS_FAIL_COUNT, m_message.m_gpsFailCount);
     DDX_Check(pDX, IDC_FIX_3D, m_message.m_fix3D);

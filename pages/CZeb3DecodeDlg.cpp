@@ -20,10 +20,7 @@ CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
 
 bool CZeb3DecodeDlg::Decode(const Payload& payload) {
     const Zeb3Outcome outcome = Zeb3ReportDecoder::Decode(payload, m_report);
-    for (const auto& [group, controls] : zeb3_controls::kGroups) EnableGroup(controls, false);
-    for (const Zeb3Group enabled : outcome.groups)
-        for (const auto& [group, controls] : zeb3_controls::kGroups)
-            if (group == enabled) EnableGroup(controls, true);
+    ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
     if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
     UpdateData(false);
     return outcome.isReport;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "decode/Zeb1MessageDecoder.h"
+#include "pages/ControlList.h"
 #include "res/Zeb1DecodeIds.h"
 
 // The ZEB-1 page's four control groups, in their stored order. Together they
@@ -27,12 +28,7 @@ inline constexpr int kSetup[] = {
     1088, 1124, 1089, 1090, 1091, 1092, 1117, 1118, 1083, 1119, 1084,
 };
 
-struct GroupControls {
-    Zeb1Group group;
-    std::span<const int> controls;
-};
-
-inline constexpr GroupControls kGroups[] = {
+inline constexpr ControlGroup<Zeb1Group> kGroups[] = {
     {Zeb1Group::Position, kPosition},
     {Zeb1Group::Status, kStatus},
     {Zeb1Group::UserData, kUserData},

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "decode/Zeb3ReportDecoder.h"
+#include "pages/ControlList.h"
 #include "res/Zeb3DecodeIds.h"
 
 // The report page's control groups and battery arrangements as fixed lists.
@@ -32,12 +33,7 @@ inline constexpr int kBeacon[] = {
     IDC_BEACON_GROUP, IDC_DATE_TIME_LABEL, IDC_DATE_TIME, IDC_SEQUENCE_LABEL, IDC_SEQUENCE_NUMBER,
 };
 
-struct GroupControls {
-    Zeb3Group group;
-    std::span<const int> controls;
-};
-
-inline constexpr GroupControls kGroups[] = {
+inline constexpr ControlGroup<Zeb3Group> kGroups[] = {
     {Zeb3Group::Bit, kBit},
     {Zeb3Group::Position, kPosition},
     {Zeb3Group::CcConfirmation, kCcConfirmation},
@@ -57,12 +53,7 @@ inline constexpr int kLevelAndRate[] = {
 inline constexpr int kTransmitCount[] = {IDC_TRANSMIT_COUNT_LABEL, IDC_TRANSMIT_COUNT};
 inline constexpr int kBatteryLife[] = {IDC_BATTERY_LIFE_LABEL, IDC_BATTERY_LIFE, IDC_BATTERY_LIFE_UNIT};
 
-struct ArrangementControls {
-    BatteryArrangement arrangement;
-    std::span<const int> controls;
-};
-
-inline constexpr ArrangementControls kArrangements[] = {
+inline constexpr ControlGroup<BatteryArrangement> kArrangements[] = {
     {BatteryArrangement::LevelAndRate, kLevelAndRate},
     {BatteryArrangement::TransmitCount, kTransmitCount},
     {BatteryArrangement::BatteryLife, kBatteryLife},

@@ -146,6 +146,18 @@ TEST_F(Zeb1PageTest, EnterAndEscapeHideThePage) {
     }
 }
 
+// 90 degrees of latitude shows as 0 and 180 degrees of longitude does not
+// read back: Enter must neither prompt for them nor replace them.
+TEST_F(Zeb1PageTest, EnterLeavesValuesBeyondTheTextRangeAlone) {
+    page.Decode(PayloadFrom("00 80 00 00 80 00 00 00 00"));
+    driver->Focus(1061);
+    driver->PressKey(Key::Enter);
+    EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
+    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_EQ(page.Fields().m_latitude, Arc(90, 0, 0));
+    EXPECT_EQ(page.Fields().m_longitude, Arc(180, 0, 0));
+}
+
 TEST_F(Zeb1PageTest, EveryEditAndCheckBoxIsNamedAfterItsLabel) {
     ExpectNamedAfterTheirLabels(*driver, kZeb1DecodeTemplate);
     EXPECT_EQ(driver->AccessibleName(1068), "Alarm 2 Level");

@@ -224,6 +224,10 @@ const BiasCase kBiasCases[] = {
     {"EastOfAWestPosition", 1004, "1-00.000E", "1-00.000E", 1026, "123-15.456W"},
 };
 
+void PrintTo(const BiasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Zeb3BiasTest : public PageFixture<CZeb3DecodeDlg>, public ::testing::WithParamInterface<BiasCase> {};
 
 TEST_P(Zeb3BiasTest, TabOutOfTheBiasTakesItAndAppliesItToLaterReports) {
@@ -372,6 +376,8 @@ TEST_F(Zeb3PageTest, EveryEditAndCheckBoxIsNamedAfterItsLabel) {
 TEST_F(Zeb3PageTest, ScreenshotAfterACombinedReport) {
     page.Decode(PayloadFrom("9E 3C 7B DE AD 41 C8 7A 2A"));
     EXPECT_TRUE(driver->SaveScreenshot("zeb3_page.png"));
+    page.Decode(PayloadFrom("10 00 00 03 FF FF F1 02 00"));
+    EXPECT_TRUE(driver->SaveScreenshot("zeb3_page_battery_life.png"));
 }
 
 }  // namespace
