@@ -112,6 +112,23 @@ void BM_KeystrokeCompletingPayload(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeCompletingPayload)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The handler's share of a keystroke: the processing alone, without the
+// key event and without the repaint that follows, on payloads that each
+// decode and change what the report page shows.
+void BM_ProcessPayloadAlone(benchmark::State& state) {
+    Samples samples;
+    InMainWindow([&](CMainDlg& window, CDialogDriver&) {
+        bool beacon = false;
+        for (auto _ : state) {
+            window.m_payloadText = beacon ? "143412702D340E043C" : kDigits;
+            beacon = !beacon;
+            samples.Time(state, [&] { window.ProcessPayload(); });
+        }
+    });
+    samples.Report(state);
+}
+BENCHMARK(BM_ProcessPayloadAlone)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A notification of about `size` characters; its "Payload:" label comes
 // last, so the scan reads all of it.
 std::string Notification(std::size_t size) {
