@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "decode/BitField.h"
+#include "decode/HexDigits.h"
 
 namespace {
 
@@ -31,6 +31,9 @@ constexpr Row kStatusLayout[] = {
 constexpr BitField kFix3D{8, 7};
 constexpr std::size_t kAlarmMissedFirstBit = 2;  // byte 0, alarms 1 to 4 in bits 2 to 5
 constexpr std::size_t kAlarmStateByte = 7;       // triggered and level, two bits per alarm
+
+// Kind 1: the user data after byte 0's bits are bytes 7 and 8.
+constexpr std::size_t kPositionUserDataByte = 7;
 
 // Kind 3: the setup.
 constexpr Row kSetupLayout[] = {
@@ -67,24 +70,17 @@ void ReadStatus(const Payload& payload, Zeb1MessageFields& fields) {
     }
 }
 
-// Kind 1: byte 0 bits 2 to 7, byte 7, byte 8.
-std::string PositionUserData(const Payload& payload) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%02x%02x%02x", payload[0] >> 2, payload[7], payload[8]);
-    return text;
-}
-
-// Kind 2: byte 0 bits 2 to 7, then bytes 1 to 8.
-std::string UserData(const Payload& payload) {
-    std::string text = "0x";
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", payload[0] >> 2);
-    text += pair;
-    for (std::size_t i = 1; i < kPayloadSize; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", payload[i]);
-        text += pair;
-    }
-    return text;
+// The user data of kinds 1 and 2: "0x", then byte 0 bits 2 to 7, then the
+// bytes from `firstByte` on, two lower-case digits each.
+void WriteUserData(const Payload& payload, std::size_t firstByte, std::string& text) {
+    char digits[2 + 2 * kPayloadSize];
+    char* end = digits;
+    *end++ = '0';
+    *end++ = 'x';
+    end = WriteHexByte(end, static_cast<std::uint8_t>(payload[0] >> 2), LetterCase::Lower);
+    for (std::size_t i = firstByte; i < kPayloadSize; ++i)
+        end = WriteHexByte(end, payload[i], LetterCase::Lower);
+    text.assign(digits, end);
 }
 
 void ReadSetup(const Payload& payload, Zeb1MessageFields& fields) {
@@ -134,11 +130,11 @@ Zeb1Outcome Zeb1MessageDecoder::Decode(const Payload& payload, Zeb1MessageFields
         case 1:
             outcome.groups = {Zeb1Group::Position, Zeb1Group::UserData};
             ReadPosition(payload, fields);
-            fields.m_userData = PositionUserData(payload);
+            WriteUserData(payload, kPositionUserDataByte, fields.m_userData);
             break;
         case 2:
             outcome.groups = {Zeb1Group::UserData};
-            fields.m_userData = UserData(payload);
+            WriteUserData(payload, 1, fields.m_userData);
             break;
         default:
             outcome.groups = {Zeb1Group::Setup};

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config fonts-dejavu-core
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev rapidjson-dev
 )
 
 missing=()
