@@ -1,18 +1,48 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
-#include "cli/DecodedMessage.h"
-#include "cli/InputResolver.h"
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "cli/ReportWriter.h"
 
 // One JSON object per input, one per line (JSON Lines), keys in a fixed order.
 // Flags are booleans, coordinates {"value", "text"} with the text that the
-// page's edit shows.
-class JsonReport {
+// page's edit shows. Each object is written as a stream, straight into a
+// buffer that is reused from one input to the next.
+class JsonReport : public ReportWriter {
 public:
-    static void WriteDecoded(std::ostream& out, const std::string& input,
-                             const ResolvedInput& resolved, const DecodedMessage& message);
-    // An input that failed carries only itself and the reason.
-    static void WriteError(std::ostream& out, const std::string& input, const std::string& error);
+    explicit JsonReport(std::ostream& out);
+
+    void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
+                      const DecodedMessage& message) override;
+    // The error object carries only the input (cut when long) and the reason.
+    void WriteError(std::string_view input, std::string_view error) override;
+
+private:
+    using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+    void Begin();
+    void End();
+    void Key(const char* key);
+    void Text(std::string_view text);
+    void Flag(const char* key, std::int32_t flag);
+    void Number(const char* key, std::int64_t number);
+    void Latitude(std::int32_t value);
+    void Longitude(std::int32_t value);
+    void Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& fields);
+    void Zeb3(int type, const Zeb3Outcome& outcome, const Zeb3ReportFields& fields);
+    void Bgan(const BganStatusFields& fields);
+    template <typename Value, std::size_t Count>
+    void Flags(const std::array<Value, Count>& flags);
+
+    std::ostream& m_out;
+    rapidjson::StringBuffer m_buffer;
+    Writer m_writer;
+    std::string m_scratch;
 };

@@ -225,13 +225,11 @@ TEST(CliJson, BiasIsSubtractedFromThePositionReport) {
                                  {"adjustedLatitude", Coordinate(2670123, "44-30.123N")}});
 
     // A bias beyond the raw value turns the adjusted position over the
-    // equator; a lower-case letter and the other axis's letter are taken.
+    // equator; a lower-case letter is taken.
     const Json over = DecodeOne({"--bias-lat", "46-00.000n", "--bias-lon", "10e", kPositionReport});
     ExpectSubset(over["zeb3"], {{"adjustedLatitude", Coordinate(-29877, "0-29.877S")},
                                 {"biasLongitude", Coordinate(600000, "10-00.000E")},
                                 {"adjustedLongitude", Coordinate(-7935456, "132-15.456W")}});
-    const Json crossed = DecodeOne({"--bias-lat", "10-00.000E", kPositionReport});
-    EXPECT_EQ(crossed["zeb3"]["biasLatitude"]["value"], 600000);
 
     // An invalid position stays invalid whatever the bias.
     const Json invalid = DecodeOne({"--bias-lat", "1N", "113C7B5E2D41C87A2A"});

@@ -32,11 +32,17 @@ CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput) {
     const TempDirectory directory;
     const std::string inputPath = directory.WriteFile("stdin", standardInput.value_or(""));
+    return RunCliRedirected(arguments, "<" + ShellQuoted(inputPath));
+}
+
+CliRun RunCliRedirected(const std::vector<std::string>& arguments,
+                        const std::string& redirections) {
+    const TempDirectory directory;
     const std::string errorPath = (directory.Path() / "stderr").string();
 
     std::string command = ShellQuoted(ZEB_CLI_PATH);
     for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
-    command += " <" + ShellQuoted(inputPath) + " 2>" + ShellQuoted(errorPath);
+    command += " " + redirections + " 2>" + ShellQuoted(errorPath);
 
     CliRun run;
     int status = -1;
