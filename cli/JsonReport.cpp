@@ -40,8 +40,6 @@ void JsonReport::End() {
     m_out.write(m_buffer.GetString(), static_cast<std::streamsize>(m_buffer.GetSize()));
 }
 
-void JsonReport::Key(const char* key) { m_writer.Key(key); }
-
 // Inputs, notification texts and file messages need not be valid UTF-8; such
 // bytes are replaced rather than letting one input spoil the line.
 void JsonReport::Text(std::string_view text) {
@@ -51,16 +49,6 @@ void JsonReport::Text(std::string_view text) {
         text = m_scratch;
     }
     m_writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
-void JsonReport::Flag(const char* key, std::int32_t flag) {
-    Key(key);
-    m_writer.Bool(flag != 0);
-}
-
-void JsonReport::Number(const char* key, std::int64_t number) {
-    Key(key);
-    m_writer.Int64(number);
 }
 
 void JsonReport::Latitude(std::int32_t value) {

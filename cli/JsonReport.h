@@ -29,10 +29,22 @@ private:
 
     void Begin();
     void End();
-    void Key(const char* key);
+    // Keys are literals: their length is known without counting.
+    template <std::size_t Size>
+    void Key(const char (&key)[Size]) {
+        m_writer.Key(key, Size - 1);
+    }
+    template <std::size_t Size>
+    void Flag(const char (&key)[Size], std::int32_t flag) {
+        Key(key);
+        m_writer.Bool(flag != 0);
+    }
+    template <std::size_t Size>
+    void Number(const char (&key)[Size], std::int64_t number) {
+        Key(key);
+        m_writer.Int64(number);
+    }
     void Text(std::string_view text);
-    void Flag(const char* key, std::int32_t flag);
-    void Number(const char* key, std::int64_t number);
     void Latitude(std::int32_t value);
     void Longitude(std::int32_t value);
     void Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& fields);

@@ -80,7 +80,9 @@ void WriteUserData(const Payload& payload, std::size_t firstByte, std::string& t
     end = WriteHexByte(end, static_cast<std::uint8_t>(payload[0] >> 2), LetterCase::Lower);
     for (std::size_t i = firstByte; i < kPayloadSize; ++i)
         end = WriteHexByte(end, payload[i], LetterCase::Lower);
-    text.assign(digits, end);
+    // The text was cleared by the reset; appending keeps GCC 12 at -O3 from
+    // taking an assignment for an overlapping copy.
+    text.append(digits, end);
 }
 
 void ReadSetup(const Payload& payload, Zeb1MessageFields& fields) {
@@ -113,7 +115,10 @@ std::int32_t Zeb1MessageDecoder::ScaleCoordinate(std::int32_t raw, double scale)
     double whole = 0.0;
     const double fraction = std::modf(degrees, &whole);
     const auto minutes = static_cast<std::int32_t>(whole) * 60 + static_cast<std::int32_t>(fraction * 60);
-    const auto result = minutes * 1000 + static_cast<std::int32_t>(std::fmod(fraction * 60000, 1000));
+    // The thousandths are fmod(fraction * 60000, 1000) truncated; for a
+    // fraction that is never negative that is the integer remainder, at a
+    // fraction of the cost.
+    const auto result = minutes * 1000 + static_cast<std::int32_t>(fraction * 60000) % 1000;
     return result * sign;
 }
 

@@ -157,7 +157,7 @@ void DecodeBeacon(const Payload& payload, Zeb3ReportFields& fields) {
         *end++ = kSeparators[i - 1];
         end = WriteTwoDigits(end, parts[i]);
     }
-    fields.m_dateTime.assign(text, end);
+    fields.m_dateTime.append(text, end);
     fields.m_sequenceNumber = payload[2] << 8 | payload[5];
 }
 
@@ -169,7 +169,10 @@ void DecodeCombined(const Payload& payload, int type, Zeb3ReportFields& fields) 
     AdjustPosition(fields);
     fields.m_rejected = type == kRejectedCombinedType ? 1 : 0;
     char digits[4];
-    fields.m_ccConfirmation.assign(digits, std::to_chars(digits, digits + sizeof digits, type).ptr);
+    char* end = std::to_chars(digits, digits + sizeof digits, type).ptr;
+    // Appended to the cleared text rather than assigned: GCC 12 at -O3 takes
+    // the assignment for an overlapping copy and warns.
+    fields.m_ccConfirmation.append(digits, end);
 }
 
 }  // namespace
