@@ -89,16 +89,18 @@ void ReadSetup(const Payload& payload, Zeb1MessageFields& fields) {
     for (std::size_t channel = 0; channel < Zeb1MessageFields::kChannelCount; ++channel)
         fields.m_rfChannel[channel] = static_cast<std::int32_t>(
             BitField{1, static_cast<std::uint8_t>(channel)}.Read(payload));
-    fields.m_transmitPower = kTransmitPowerTexts[kTransmitPower.Read(payload)];
+    // The texts were emptied by the reset and keep their storage.
+    fields.m_transmitPower.append(kTransmitPowerTexts[kTransmitPower.Read(payload)]);
     ReadFields(payload, kSetupLayout, fields);
     fields.m_minInterval = payload[3] * kIntervalUnit;
     fields.m_maxInterval = payload[4] * kIntervalUnit;
     for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
         const auto byte = static_cast<std::uint8_t>(kFirstAlarmSetupByte + alarm / 2);
         const auto firstBit = static_cast<std::uint8_t>(4 * (alarm % 2));
-        fields.m_alarmCondition[alarm] = kAlarmConditionTexts[BitField{byte, firstBit, 2}.Read(payload)];
-        fields.m_alarmMode[alarm] =
-            kAlarmModeTexts[BitField{byte, static_cast<std::uint8_t>(firstBit + 2), 2}.Read(payload)];
+        fields.m_alarmCondition[alarm].append(
+            kAlarmConditionTexts[BitField{byte, firstBit, 2}.Read(payload)]);
+        fields.m_alarmMode[alarm].append(
+            kAlarmModeTexts[BitField{byte, static_cast<std::uint8_t>(firstBit + 2), 2}.Read(payload)]);
     }
 }
 
