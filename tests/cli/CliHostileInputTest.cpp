@@ -27,7 +27,7 @@ TEST(CliHostileInput, UnreadableStandardInputFailsThatInputAlone) {
         std::string redirection;
         std::string reason;
     } cases[] = {
-        {"<" + directory.Path().string(), "Is a directory"},
+        {"<" + directory.Path().native(), "Is a directory"},
         {"<&-", "Bad file descriptor"},
     };
     for (const auto& c : cases) {
@@ -91,16 +91,18 @@ TEST(CliHostileInput, LongRefusedInputsAreEchoedCut) {
     const CliRun run = RunCli({"--json", huge});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_LT(run.err.size(), 1000u);
-    EXPECT_THAT(run.err, AllOf(HasSubstr("\"" + huge.substr(0, 256) + "...\" (100000 bytes, cut)"),
+    const std::string prefix = huge.substr(0, 256);
+    EXPECT_THAT(run.err, AllOf(HasSubstr("\"" + prefix + "...\" (100000 bytes, cut)"),
                                HasSubstr("has 100000 characters")));
     EXPECT_LT(run.out.size(), 1000u);
     const auto lines = ParseJsonLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["input"], huge.substr(0, 256) + "...");
+    EXPECT_EQ(lines[0]["input"], prefix + "...");
 
     const std::string hugeName = std::string(300, 'n') + ".sbd";
     const CliRun file = RunCli({hugeName});
-    EXPECT_THAT(file.err, HasSubstr("Error Opening \"" + std::string(256, 'n') + "...\": "));
+    const std::string namePrefix(256, 'n');
+    EXPECT_THAT(file.err, HasSubstr("Error Opening \"" + namePrefix + "...\": "));
 }
 
 // Escape sequences from a notification or a file name never reach the

@@ -32,7 +32,10 @@ CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput) {
     const TempDirectory directory;
     const std::string inputPath = directory.WriteFile("stdin", standardInput.value_or(""));
-    return RunCliRedirected(arguments, "<" + ShellQuoted(inputPath));
+    // Appended, not added to a literal: GCC 12 at -O3 flags the latter.
+    std::string redirection = "<";
+    redirection.append(ShellQuoted(inputPath));
+    return RunCliRedirected(arguments, redirection);
 }
 
 CliRun RunCliRedirected(const std::vector<std::string>& arguments,
@@ -41,7 +44,7 @@ CliRun RunCliRedirected(const std::vector<std::string>& arguments,
     const std::string errorPath = (directory.Path() / "stderr").string();
 
     std::string command = ShellQuoted(ZEB_CLI_PATH);
-    for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
+    for (const std::string& argument : arguments) command.append(" ").append(ShellQuoted(argument));
     command += " " + redirections + " 2>" + ShellQuoted(errorPath);
 
     CliRun run;
