@@ -51,23 +51,19 @@ void JsonReport::Text(std::string_view text) {
     m_writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-void JsonReport::Latitude(std::int32_t value) {
+// {"value": thousandths of an arc-minute, "text": what the page's edit shows}
+void JsonReport::Coordinate(std::int32_t value, const std::string& text) {
     m_writer.StartObject();
     Key("value");
     m_writer.Int(value);
     Key("text");
-    Text(LatitudeText(value));
+    Text(text);
     m_writer.EndObject();
 }
 
-void JsonReport::Longitude(std::int32_t value) {
-    m_writer.StartObject();
-    Key("value");
-    m_writer.Int(value);
-    Key("text");
-    Text(LongitudeText(value));
-    m_writer.EndObject();
-}
+void JsonReport::Latitude(std::int32_t value) { Coordinate(value, LatitudeText(value)); }
+
+void JsonReport::Longitude(std::int32_t value) { Coordinate(value, LongitudeText(value)); }
 
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {

@@ -45,6 +45,7 @@ private:
         m_writer.Int64(number);
     }
     void Text(std::string_view text);
+    void Coordinate(std::int32_t value, const std::string& text);
     void Latitude(std::int32_t value);
     void Longitude(std::int32_t value);
     void Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& fields);
@@ -52,6 +53,8 @@ private:
     void Bgan(const BganStatusFields& fields);
     template <typename Value, std::size_t Count>
     void Flags(const std::array<Value, Count>& flags);
+    template <std::size_t Count>
+    void Texts(const std::array<std::string, Count>& texts);
 
     std::ostream& m_out;
     rapidjson::StringBuffer m_buffer;

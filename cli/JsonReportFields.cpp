@@ -39,6 +39,13 @@ void JsonReport::Flags(const std::array<Value, Count>& flags) {
     m_writer.EndArray();
 }
 
+template <std::size_t Count>
+void JsonReport::Texts(const std::array<std::string, Count>& texts) {
+    m_writer.StartArray();
+    for (const std::string& text : texts) Text(text);
+    m_writer.EndArray();
+}
+
 void JsonReport::Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& fields) {
     m_writer.StartObject();
     Number("kind", outcome.kind);
@@ -67,13 +74,9 @@ void JsonReport::Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& field
     Number("minInterval", fields.m_minInterval);
     Number("maxInterval", fields.m_maxInterval);
     Key("alarmCondition");
-    m_writer.StartArray();
-    for (const std::string& condition : fields.m_alarmCondition) Text(condition);
-    m_writer.EndArray();
+    Texts(fields.m_alarmCondition);
     Key("alarmMode");
-    m_writer.StartArray();
-    for (const std::string& mode : fields.m_alarmMode) Text(mode);
-    m_writer.EndArray();
+    Texts(fields.m_alarmMode);
     Number("geoFenceZones", fields.m_geoFenceZones);
     Number("rasZones", fields.m_rasZones);
     m_writer.EndObject();
