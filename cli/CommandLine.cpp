@@ -54,7 +54,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                  kProgramName);
     app.failure_message(GnuFailureMessage);
     app.footer("Exit status: 0 when every input decoded, 1 when any input failed (the others "
-               "are still decoded), 2 for a usage error.");
+               "are still decoded) or the reports could not be written, 2 for a usage error.");
     app.set_version_flag("--version", std::string(kProgramName) + " " + std::string(kProductVersion));
 
     CliOptions options;
