@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "decode/BganStatusDecoder.h"
 #include "decode/Zeb1MessageDecoder.h"
@@ -13,9 +14,11 @@
 
 namespace {
 
+// A ZEB-3 report of each kind, a BGAN status message and an invalid one;
+// between them the ZEB-1 reading has all four kinds.
 const char* const kPayloads[] = {
-    "113C7BDE2D41C87A2A", "10000003FFFF0FFF00", "1203123456789ABCDE",
-    "143412702D340E043C", "9E3C7BDEAD41C87A2A", "2E2C7DAB20B893058C",
+    "113C7BDE2D41C87A2A", "10000003FFFF0FFF00", "1203123456789ABCDE", "143412702D340E043C",
+    "9E3C7BDEAD41C87A2A", "2E2C7DAB20B893058C", "038F0AFF01E4000506", "180000000000000000",
 };
 
 void DecodeAll(const Payload& payload, Zeb1MessageFields& zeb1, Zeb3ReportFields& zeb3,
@@ -36,6 +39,26 @@ void BM_DecodeHexText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeHexText);
+
+// The decode alone, as a keystroke costs it once the text is a payload: the
+// three decoders on payloads of every page and kind, the fields reused as a
+// page reuses its own.
+void BM_DecodeAllThree(benchmark::State& state) {
+    std::vector<Payload> payloads;
+    for (const char* text : kPayloads) payloads.push_back(*HexTextToPayload(text));
+    Zeb1MessageFields zeb1;
+    Zeb3ReportFields zeb3;
+    BganStatusFields bgan;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        DecodeAll(payloads[next++ % payloads.size()], zeb1, zeb3, bgan);
+        benchmark::DoNotOptimize(zeb1);
+        benchmark::DoNotOptimize(zeb3);
+        benchmark::DoNotOptimize(bgan);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DecodeAllThree);
 
 // A pasted notification: the labels are searched for first.
 void BM_DecodePastedNotification(benchmark::State& state) {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <iosfwd>
+#include <string>
 
+#include "cli/ReportSection.h"
 #include "decode/BganStatusFields.h"
 
 // The BGAN status page as text.
 class BganTextReport {
 public:
-    static void Write(std::ostream& out, const BganStatusFields& fields);
+    // Appends the page to `out`, using `section` for each of its sections.
+    static void Write(ReportSection& section, const BganStatusFields& fields, std::string& out);
 };

@@ -6,11 +6,15 @@
 
 enum class ReportFormat { Text, JsonLines };
 
+// Where the inputs come from: the arguments, or standard input one a line.
+enum class InputSource { Arguments, Lines };
+
 // What one run of the command-line decoder was asked to do.
 struct CliOptions {
     ReportFormat format = ReportFormat::Text;
+    InputSource source = InputSource::Arguments;
     // Signed thousandths of an arc-minute, subtracted from reported positions.
     std::int32_t biasLatitude = 0;
     std::int32_t biasLongitude = 0;
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs;  // empty when the inputs come in lines
 };

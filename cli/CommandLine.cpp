@@ -9,15 +9,20 @@
 #include "geo/CLongitude.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
+#include "res/Version.h"
 
 namespace {
 
-// A bias is read as the report page reads typed text: any hemisphere letter is
-// taken, and text that does not read answers with the page's own prompt.
+// A bias is read with the report page's rules, but an option takes only what
+// is surely meant: a latitude (N or S) for --bias-lat and a longitude (E or W)
+// for --bias-lon, with at least one digit. Anything else answers with the
+// page's own prompt.
 template <typename Coordinate>
 std::optional<std::int32_t> ReadBias(const std::string& text) {
     Coordinate coordinate(0);
     if (!coordinate.Parse(text)) return std::nullopt;
+    if (coordinate.GetKind() != Coordinate(0).GetKind()) return std::nullopt;
+    if (text.find_first_of("0123456789") == std::string::npos) return std::nullopt;
     return coordinate.GetSignedValue();
 }
 
@@ -30,6 +35,10 @@ CLI::Validator BiasValidator(int promptId) {
         },
         "COORDINATE");
 }
+
+constexpr const char* kInputHelp =
+    "18 hexadecimal digits, 0x and 18 digits, a .sbd attachment file, or - for a payload "
+    "or notification text on standard input";
 
 std::string GnuFailureMessage(const CLI::App*, const CLI::Error& error) {
     return std::string(CommandLine::kProgramName) + ": " + error.what() + "\nTry '" +
@@ -45,11 +54,12 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                  kProgramName);
     app.failure_message(GnuFailureMessage);
     app.footer("Exit status: 0 when every input decoded, 1 when any input failed (the others "
-               "are still decoded), 2 for a usage error.");
-    app.set_version_flag("--version", std::string(kProgramName) + " " + kVersion);
+               "are still decoded) or the reports could not be written, 2 for a usage error.");
+    app.set_version_flag("--version", std::string(kProgramName) + " " + std::string(kProductVersion));
 
     CliOptions options;
     bool json = false;
+    bool lines = false;
     std::string biasLatitudeText;
     std::string biasLongitudeText;
     app.add_flag("--json", json, "Write one JSON object per input (JSON Lines)");
@@ -59,19 +69,22 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     CLI::Option* biasLongitude = app.add_option("--bias-lon", biasLongitudeText,
                    "Bias longitude subtracted from ZEB-3 positions, e.g. 0-30.000W")
         ->check(BiasValidator<CLongitude>(IDS_LONGITUDE_PROMPT));
-    app.add_option("INPUT", options.inputs,
-                   "18 hexadecimal digits, 0x and 18 digits, a .sbd attachment file, "
-                   "or - for a payload or notification text on standard input")
-        ->required();
+    CLI::Option* inputs = app.add_option("INPUT", options.inputs, kInputHelp);
+    app.add_flag("--lines", lines,
+                 "Read the inputs from standard input, one a line (blank lines are skipped), "
+                 "in place of INPUT arguments")
+        ->excludes(inputs);
 
     try {
         app.parse(argc, argv);
+        if (!lines && inputs->count() == 0) throw CLI::RequiredError("INPUT");
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error, out, err);
         return {std::nullopt, status == static_cast<int>(CLI::ExitCodes::Success) ? kExitSuccess
                                                                                   : kExitUsage};
     }
     options.format = json ? ReportFormat::JsonLines : ReportFormat::Text;
+    options.source = lines ? InputSource::Lines : InputSource::Arguments;
     // The validators have already refused any bias text that does not read.
     if (biasLatitude->count() > 0) options.biasLatitude = *ReadBias<CLatitude>(biasLatitudeText);
     if (biasLongitude->count() > 0)

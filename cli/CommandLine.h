@@ -7,7 +7,7 @@
 
 // Exit statuses of the command-line decoder.
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitInputFailed = 1;
+inline constexpr int kExitInputFailed = 1;  // also when the reports could not be written
 inline constexpr int kExitUsage = 2;
 
 // The outcome of reading the arguments: options to run with, or the status to
@@ -21,7 +21,6 @@ struct CommandLineResult {
 class CommandLine {
 public:
     static constexpr const char* kProgramName = "zeb4decode-cli";
-    static constexpr const char* kVersion = "3.1.1.0";
 
     // Help and version go to `out`, usage errors to `err`.
     static CommandLineResult Parse(int argc, const char* const* argv, std::ostream& out,

@@ -1,40 +1,115 @@
 #include "cli/DecoderCli.h"
 
+#include <memory>
 #include <ostream>
 
 #include "cli/CommandLine.h"
+#include "cli/FileStreamBuffer.h"
 #include "cli/InputResolver.h"
 #include "cli/JsonReport.h"
+#include "cli/LineReader.h"
 #include "cli/PayloadDecoder.h"
 #include "cli/TextReport.h"
+#include "geo/TextTrim.h"
+
+namespace {
+
+// A line of --lines input is refused beyond this; a path or a payload is far
+// shorter.
+constexpr std::size_t kLineLimit = InputResolver::kStandardInputLimit;
+
+// Resolves, decodes and reports one input after another; remembers whether
+// any failed.
+class InputRun {
+public:
+    InputRun(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+        : m_options(options),
+          m_resolver(in, options.source == InputSource::Lines ? StandardInputUse::InputList
+                                                              : StandardInputUse::Text),
+          m_err(err) {
+        if (options.format == ReportFormat::JsonLines) m_report = std::make_unique<JsonReport>(out);
+        else m_report = std::make_unique<TextReport>(out);
+    }
+
+    void Decode(std::string_view input) {
+        const InputResolution resolution = m_resolver.Resolve(input);
+        if (!resolution.resolved) {
+            Fail(input, resolution.errorMessage);
+            return;
+        }
+        PayloadDecoder::Decode(resolution.resolved->payload, m_options.biasLatitude,
+                               m_options.biasLongitude, m_message);
+        m_report->WriteDecoded(input, *resolution.resolved, m_message);
+    }
+
+    // Reported, and the remaining inputs are still decoded.
+    void Fail(std::string_view input, std::string_view message) {
+        m_failed = true;
+        std::string line = std::string(CommandLine::kProgramName) + ": ";
+        line.append(message) += '\n';
+        m_err.write(line.data(), static_cast<std::streamsize>(line.size()));
+        m_report->WriteError(input, message);
+    }
+
+    bool Failed() const { return m_failed; }
+
+private:
+    const CliOptions& m_options;
+    InputResolver m_resolver;
+    std::ostream& m_err;
+    std::unique_ptr<ReportWriter> m_report;
+    DecodedMessage m_message;
+    bool m_failed = false;
+};
+
+// Lines that hold nothing but white space are skipped.
+void DecodeLines(InputRun& run, std::istream& in, const std::ostream& out) {
+    LineReader reader(in, kLineLimit);
+    std::string_view line;
+    while (out.good()) {
+        const LineReader::Status status = reader.Next(line);
+        if (status == LineReader::Status::End) return;
+        if (status == LineReader::Status::Failed) {
+            run.Fail("-", "standard input cannot be read: " + reader.Error());
+            return;
+        }
+        if (TrimWhiteSpace(line).empty()) continue;
+        if (status == LineReader::Status::TooLong) {
+            run.Fail(line, "a line of standard input holds " + std::to_string(reader.LineLength()) +
+                               " bytes, more than any input; it is not decoded");
+            continue;
+        }
+        run.Decode(line);
+    }
+}
+
+}  // namespace
 
 int DecoderCli::Run(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                     std::ostream& err) {
     const CommandLineResult commandLine = CommandLine::Parse(argc, argv, out, err);
     if (!commandLine.options) return commandLine.exitStatus;
-    const CliOptions& options = *commandLine.options;
+    return Decode(*commandLine.options, in, out, err);
+}
 
-    InputResolver resolver(in);
-    DecodedMessage message;
-    int status = kExitSuccess;
-    for (const std::string& input : options.inputs) {
-        const InputResolution resolution = resolver.Resolve(input);
-        if (!resolution.resolved) {
-            // Reported, and the remaining inputs are still decoded.
-            status = kExitInputFailed;
-            err << CommandLine::kProgramName << ": " << resolution.errorMessage << '\n';
-            if (options.format == ReportFormat::JsonLines)
-                JsonReport::WriteError(out, input, resolution.errorMessage);
-            continue;
+int DecoderCli::Decode(const CliOptions& options, std::istream& in, std::ostream& out,
+                       std::ostream& err) {
+    InputRun run(options, in, out, err);
+    if (options.source == InputSource::Lines) {
+        DecodeLines(run, in, out);
+    } else {
+        // After a failed write there is no point in decoding the rest.
+        for (const std::string& input : options.inputs) {
+            if (!out.good()) break;
+            run.Decode(input);
         }
-        const ResolvedInput& resolved = *resolution.resolved;
-        PayloadDecoder::Decode(resolved.payload, options.biasLatitude, options.biasLongitude,
-                               message);
-        if (options.format == ReportFormat::JsonLines)
-            JsonReport::WriteDecoded(out, input, resolved, message);
-        else
-            TextReport::Write(out, input, resolved, message);
     }
     out.flush();
-    return status;
+    if (!out.good()) {
+        err << CommandLine::kProgramName
+            << ": the reports cannot be written: " << FileStreamBuffer::FailureReason(out.rdbuf())
+            << '\n';
+        return kExitInputFailed;
+    }
+    return run.Failed() ? kExitInputFailed : kExitSuccess;
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <istream>
-#include <iterator>
 #include <string_view>
 
+#include "cli/InputEcho.h"
+#include "cli/Utf8Text.h"
+#include "cli/StreamReading.h"
+#include "geo/TextTrim.h"
 #include "shell/AttachmentFile.h"
 #include "shell/HexText.h"
 #include "shell/NotificationText.h"
@@ -13,7 +16,6 @@
 namespace {
 
 constexpr std::size_t kPayloadDigits = 18;
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kAttachmentSuffix = ".sbd";
 
 constexpr std::string_view kArgumentForms =
@@ -22,13 +24,6 @@ constexpr std::string_view kArgumentForms =
 constexpr std::string_view kStandardInputForms =
     "18 hexadecimal digits, \"0x\" and 18 hexadecimal digits, or a notification text "
     "whose \"Payload:\" value is 18 hexadecimal digits";
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
-}
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
@@ -78,17 +73,8 @@ std::string DescribeFault(std::string_view text, PrefixCase prefixCase) {
     if (bad == digits.end()) return "is not accepted";
     const auto position =
         static_cast<std::size_t>(digits.data() - text.data() + (bad - digits.begin())) + 1;
-    return "has '" + std::string(1, *bad) + "' at character " + std::to_string(position) +
-           ", which is not a hexadecimal digit";
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    return "has '" + Utf8Text::EscapeControls(std::string_view(&*bad, 1)) + "' at character " +
+           std::to_string(position) + ", which is not a hexadecimal digit";
 }
 
 InputResolution Failure(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -100,9 +86,10 @@ InputResolution Success(const Payload& payload, std::string timeText = {},
 
 }  // namespace
 
-InputResolver::InputResolver(std::istream& standardInput) : m_standardInput(standardInput) {}
+InputResolver::InputResolver(std::istream& standardInput, StandardInputUse use)
+    : m_standardInput(standardInput), m_use(use) {}
 
-InputResolution InputResolver::Resolve(const std::string& input) {
+InputResolution InputResolver::Resolve(std::string_view input) {
     if (input == kStandardInput) return ResolveStandardInput();
     return ResolveArgument(input);
 }
@@ -111,45 +98,59 @@ std::optional<Payload> InputResolver::PayloadFromArgument(std::string_view text)
     return PayloadFromDigits(text, PrefixCase::Either);
 }
 
-InputResolution InputResolver::ResolveArgument(const std::string& input) {
+InputResolution InputResolver::ResolveArgument(std::string_view input) {
     if (HasAttachmentSuffix(input)) return ResolveAttachment(input);
     if (auto payload = PayloadFromArgument(input)) return Success(*payload);
-    return Failure(Quoted(input) + " " + DescribeFault(input, PrefixCase::Either) + "; expected " +
-                   std::string(kArgumentForms));
+    return Failure(InputEcho::Quoted(input) + " " + DescribeFault(input, PrefixCase::Either) +
+                   "; expected " + std::string(kArgumentForms));
 }
 
-InputResolution InputResolver::ResolveAttachment(const std::string& path) {
-    AttachmentFileResult file = ReadAttachmentFile(path);
-    if (!file.errorMessage.empty()) {
-        // The system's error text ends in a line feed that would split the line.
-        return Failure(std::string(Trim(file.errorMessage)));
+// The file's own message, naming a long path shortened; the system's error
+// text ends in a line feed that would split the line.
+InputResolution InputResolver::ResolveAttachment(std::string_view path) {
+    AttachmentFileResult file = ReadAttachmentFile(std::string(path));
+    if (file.fault != AttachmentFault::None) {
+        const std::string message =
+            AttachmentErrorMessage(file.fault, InputEcho::Shown(path), file.reason);
+        return Failure(std::string(TrimWhiteSpace(message)));
     }
     if (auto payload = PayloadFromArgument(file.payloadText)) return Success(*payload);
-    return Failure(Quoted(path) + ": the attachment gave no payload");
+    return Failure(InputEcho::Quoted(path) + ": the attachment gave no payload");
 }
 
 InputResolution InputResolver::ResolveStandardInput() {
-    if (!m_standardInputText) {
-        m_standardInputText = std::string(std::istreambuf_iterator<char>(m_standardInput),
-                                          std::istreambuf_iterator<char>());
-    }
-    const std::string_view trimmed = Trim(*m_standardInputText);
+    if (m_use == StandardInputUse::InputList)
+        return Failure("\"-\" names standard input, which holds the list of inputs here");
+    if (!m_standardInputText) ReadStandardInput();
+    if (!m_standardInputError.empty()) return Failure(m_standardInputError);
+    const std::string_view trimmed = TrimWhiteSpace(*m_standardInputText);
     if (auto payload = PayloadFromArgument(trimmed)) return Success(*payload);
     return ResolveNotification(*m_standardInputText);
 }
 
+void InputResolver::ReadStandardInput() {
+    const StreamRead read = ReadAtMost(m_standardInput, kStandardInputLimit + 1);
+    m_standardInputText = std::move(read.text);
+    if (!read.error.empty())
+        m_standardInputError = "standard input cannot be read: " + read.error;
+    else if (m_standardInputText->size() > kStandardInputLimit)
+        m_standardInputError = "standard input holds more than " +
+                               std::to_string(kStandardInputLimit) +
+                               " bytes, far more than a notification; it is not decoded";
+}
+
 // The payload box's own rule: the "Payload:" value is 18 digits, or "0x" in
 // lower case and 18 digits.
-InputResolution InputResolver::ResolveNotification(const std::string& text) {
+InputResolution InputResolver::ResolveNotification(std::string_view text) {
     NotificationTexts notification = ScanNotificationText(text);
     if (auto payload = PayloadFromDigits(notification.payloadText, PrefixCase::LowerOnly)) {
         return Success(*payload, std::move(notification.timeText),
                        std::move(notification.esnText));
     }
     const std::string value = FindLabelValue(text, "Payload:");
-    const std::string fault = Trim(text).empty() ? "standard input is empty"
-                              : value.empty()    ? "standard input has no \"Payload:\" value"
-                                                 : "the \"Payload:\" value " + Quoted(value) +
+    const std::string fault = TrimWhiteSpace(text).empty() ? "standard input is empty"
+                              : value.empty() ? "standard input has no \"Payload:\" value"
+                                              : "the \"Payload:\" value " + InputEcho::Quoted(value) +
                                                     " " + DescribeFault(value, PrefixCase::LowerOnly);
     return Failure(fault + "; expected " + std::string(kStandardInputForms));
 }

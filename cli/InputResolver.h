@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "decode/Payload.h"
 
@@ -20,26 +22,40 @@ struct InputResolution {
     std::string errorMessage;
 };
 
+// What standard input holds for this run.
+enum class StandardInputUse {
+    Text,       // one text, read whole when an input is "-"
+    InputList,  // the inputs themselves, one a line; "-" is then no input
+};
+
 // Turns an INPUT argument into a payload. Stricter than the payload box: an
 // input that is none of the accepted forms is an error, never silently skipped.
+// Messages name a refused input shortened and with control characters escaped.
 class InputResolver {
 public:
     static constexpr const char* kStandardInput = "-";
+    // A notification is a few hundred bytes; standard input is refused beyond this.
+    static constexpr std::size_t kStandardInputLimit = std::size_t{1} << 20;
 
-    explicit InputResolver(std::istream& standardInput);
+    explicit InputResolver(std::istream& standardInput,
+                           StandardInputUse use = StandardInputUse::Text);
 
-    InputResolution Resolve(const std::string& input);
+    InputResolution Resolve(std::string_view input);
 
     // 18 hexadecimal digits, or "0x" / "0X" and 18: the command line's rule.
     static std::optional<Payload> PayloadFromArgument(std::string_view text);
 
 private:
     InputResolution ResolveStandardInput();
-    static InputResolution ResolveArgument(const std::string& input);
-    static InputResolution ResolveAttachment(const std::string& path);
-    static InputResolution ResolveNotification(const std::string& text);
+    static InputResolution ResolveArgument(std::string_view input);
+    static InputResolution ResolveAttachment(std::string_view path);
+    static InputResolution ResolveNotification(std::string_view text);
+    void ReadStandardInput();
 
     std::istream& m_standardInput;
-    // Standard input can be read only once; every "-" decodes that one text.
+    StandardInputUse m_use;
+    // Standard input can be read only once; every "-" decodes that one text,
+    // or meets the one error that reading it gave.
     std::optional<std::string> m_standardInputText;
+    std::string m_standardInputError;
 };

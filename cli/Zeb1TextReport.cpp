@@ -1,23 +1,23 @@
 #include "cli/Zeb1TextReport.h"
 
 #include <array>
-#include <ostream>
-#include <string>
+#include <string_view>
 
-#include "cli/ShownText.h"
-#include "cli/ReportSection.h"
+#include "geo/CoordinateText.h"
 
 namespace {
 
-constexpr std::array<const char*, 4> kKindNames = {
-    "position with status", "position with user data", "user data", "setup"};
-constexpr std::array<char, Zeb1MessageFields::kChannelCount> kChannelNames = {'A', 'B', 'C', 'D'};
-
-std::string AlarmLabel(std::size_t alarm) { return "Alarm " + std::to_string(alarm + 1); }
+constexpr std::array<std::string_view, 4> kKindTitles = {
+    "ZEB-1: position with status (kind 0)", "ZEB-1: position with user data (kind 1)",
+    "ZEB-1: user data (kind 2)", "ZEB-1: setup (kind 3)"};
+constexpr std::array<std::string_view, Zeb1MessageFields::kAlarmCount> kAlarmLabels = {
+    "Alarm 1", "Alarm 2", "Alarm 3", "Alarm 4"};
+constexpr std::array<std::string_view, Zeb1MessageFields::kChannelCount> kChannelNames = {
+    "A", "B", "C", "D"};
 
 void AddPosition(ReportSection& section, const Zeb1MessageFields& fields) {
-    section.Add("Latitude", ShownText::Latitude(fields.m_latitude));
-    section.Add("Longitude", ShownText::Longitude(fields.m_longitude));
+    section.Add("Latitude", LatitudeText(fields.m_latitude));
+    section.Add("Longitude", LongitudeText(fields.m_longitude));
 }
 
 void AddStatus(ReportSection& section, const Zeb1MessageFields& fields) {
@@ -25,10 +25,10 @@ void AddStatus(ReportSection& section, const Zeb1MessageFields& fields) {
     section.AddNumber("GPS Fail Count", fields.m_gpsFailCount);
     section.AddFlag("3D Fix", fields.m_fix3D);
     for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
-        section.Add(AlarmLabel(alarm),
-                    "Triggered " + ReportSection::FlagText(fields.m_alarmTriggered[alarm]) +
-                        ", Level " + std::to_string(fields.m_alarmLevel[alarm]) + ", Missed " +
-                        ReportSection::FlagText(fields.m_alarmMissed[alarm]));
+        section.Add(kAlarmLabels[alarm],
+                    {"Triggered ", ReportSection::FlagText(fields.m_alarmTriggered[alarm]),
+                     ", Level ", NumberText(fields.m_alarmLevel[alarm]), ", Missed ",
+                     ReportSection::FlagText(fields.m_alarmMissed[alarm])});
     }
 }
 
@@ -49,8 +49,8 @@ void AddSetup(ReportSection& section, const Zeb1MessageFields& fields) {
     section.AddNumber("Minimum Interval", fields.m_minInterval);
     section.AddNumber("Maximum Interval", fields.m_maxInterval);
     for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
-        section.Add(AlarmLabel(alarm), "Condition " + fields.m_alarmCondition[alarm] + ", Mode " +
-                                           fields.m_alarmMode[alarm]);
+        section.Add(kAlarmLabels[alarm], {"Condition ", fields.m_alarmCondition[alarm], ", Mode ",
+                                          fields.m_alarmMode[alarm]});
     }
     section.AddNumber("Geo-Fence Zones", fields.m_geoFenceZones);
     section.AddNumber("RAS Zones", fields.m_rasZones);
@@ -67,11 +67,9 @@ void AddGroup(ReportSection& section, Zeb1Group group, const Zeb1MessageFields& 
 
 }  // namespace
 
-void Zeb1TextReport::Write(std::ostream& out, const Zeb1Outcome& outcome,
-                           const Zeb1MessageFields& fields) {
-    const auto kind = static_cast<std::size_t>(outcome.kind) % kKindNames.size();
-    ReportSection section("ZEB-1: " + std::string(kKindNames[kind]) + " (kind " +
-                          std::to_string(outcome.kind) + ")");
+void Zeb1TextReport::Write(ReportSection& section, const Zeb1Outcome& outcome,
+                           const Zeb1MessageFields& fields, std::string& out) {
+    section.Begin(kKindTitles[static_cast<std::size_t>(outcome.kind) % kKindTitles.size()], 0);
     for (Zeb1Group group : outcome.groups) AddGroup(section, group, fields);
-    section.Write(out, 0);
+    section.WriteTo(out);
 }

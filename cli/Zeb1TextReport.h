@@ -1,7 +1,8 @@
 #pragma once
 
-#include <iosfwd>
+#include <string>
 
+#include "cli/ReportSection.h"
 #include "decode/Zeb1MessageDecoder.h"
 #include "decode/Zeb1MessageFields.h"
 
@@ -9,6 +10,7 @@
 // order the decode enables them.
 class Zeb1TextReport {
 public:
-    static void Write(std::ostream& out, const Zeb1Outcome& outcome,
-                      const Zeb1MessageFields& fields);
+    // Appends the tab to `out`, using `section` for its one section.
+    static void Write(ReportSection& section, const Zeb1Outcome& outcome,
+                      const Zeb1MessageFields& fields, std::string& out);
 };

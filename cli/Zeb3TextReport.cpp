@@ -1,10 +1,10 @@
 #include "cli/Zeb3TextReport.h"
 
-#include <ostream>
 #include <string>
 
 #include "cli/ShownText.h"
-#include "cli/ReportSection.h"
+#include "geo/CoordinateText.h"
+#include "geo/FixedText.h"
 
 namespace {
 
@@ -38,13 +38,14 @@ void AddBattery(ReportSection& section, BatteryArrangement battery,
     if (battery == BatteryArrangement::TransmitCount)
         section.AddNumber("Transmit Count", fields.m_transmitCount);
     if (battery == BatteryArrangement::BatteryLife)
-        section.Add("Battery Life", ShownText::Fixed(fields.m_batteryLifeDays, 2) + " days");
+        section.Add("Battery Life", {FixedText(fields.m_batteryLifeDays, 2), " days"});
 }
 
 // The combined report has no power-on, commanded, modem or mote flags.
-void WriteBit(std::ostream& out, const Zeb3Outcome& outcome, const Zeb3ReportFields& fields) {
+void WriteBit(ReportSection& section, const Zeb3Outcome& outcome, const Zeb3ReportFields& fields,
+              std::string& out) {
     const bool full = outcome.kind == Zeb3Kind::Bit;
-    ReportSection section("BIT");
+    section.Begin("BIT", 2);
     if (full) section.AddFlag("Power On", fields.m_powerOn);
     section.AddFlag("Scheduled", fields.m_bitScheduled);
     if (full) section.AddFlag("Commanded", fields.m_commanded);
@@ -56,21 +57,21 @@ void WriteBit(std::ostream& out, const Zeb3Outcome& outcome, const Zeb3ReportFie
         section.AddFlag("Modem Fault", fields.m_modemFault);
         section.AddFlag("Mote Fault", fields.m_moteFault);
     }
-    section.Write(out, 2);
+    section.WriteTo(out);
 }
 
 // The combined report has trigger 1 only and no satellite count.
-void WritePosition(std::ostream& out, const Zeb3Outcome& outcome,
-                   const Zeb3ReportFields& fields) {
+void WritePosition(ReportSection& section, const Zeb3Outcome& outcome,
+                   const Zeb3ReportFields& fields, std::string& out) {
     const bool full = outcome.kind == Zeb3Kind::Position;
-    ReportSection section("Position");
+    section.Begin("Position", 2);
     section.AddFlag("Valid", fields.m_valid);
-    section.Add("Raw Latitude", ShownText::Latitude(fields.m_rawLatitude));
-    section.Add("Raw Longitude", ShownText::Longitude(fields.m_rawLongitude));
-    section.Add("Bias Latitude", ShownText::Latitude(fields.m_biasLatitude));
-    section.Add("Bias Longitude", ShownText::Longitude(fields.m_biasLongitude));
-    section.Add("Adjusted Latitude", ShownText::Latitude(fields.m_adjustedLatitude));
-    section.Add("Adjusted Longitude", ShownText::Longitude(fields.m_adjustedLongitude));
+    section.Add("Raw Latitude", LatitudeText(fields.m_rawLatitude));
+    section.Add("Raw Longitude", LongitudeText(fields.m_rawLongitude));
+    section.Add("Bias Latitude", LatitudeText(fields.m_biasLatitude));
+    section.Add("Bias Longitude", LongitudeText(fields.m_biasLongitude));
+    section.Add("Adjusted Latitude", LatitudeText(fields.m_adjustedLatitude));
+    section.Add("Adjusted Longitude", LongitudeText(fields.m_adjustedLongitude));
     section.AddFlag("Antenna Lost", fields.m_antennaLost);
     section.AddFlag("Motion Detected", fields.m_motionDetected);
     section.AddFlag("Scheduled", fields.m_positionScheduled);
@@ -82,38 +83,39 @@ void WritePosition(std::ostream& out, const Zeb3Outcome& outcome,
         section.AddFlag("Trigger 4", fields.m_trigger4);
         section.AddNumber("Number of Satellites", fields.m_satelliteCount);
     }
-    section.Write(out, 2);
+    section.WriteTo(out);
 }
 
 // Also for the combined report, whose type is its confirmation text.
-void WriteConfirmation(std::ostream& out, const Zeb3ReportFields& fields) {
-    ReportSection section("C&C Confirmation");
+void WriteConfirmation(ReportSection& section, const Zeb3ReportFields& fields, std::string& out) {
+    section.Begin("C&C Confirmation", 2);
     section.Add("C&C Confirmation", fields.m_ccConfirmation);
     section.AddFlag("Rejected", fields.m_rejected);
-    section.Write(out, 2);
+    section.WriteTo(out);
 }
 
-void WriteBeacon(std::ostream& out, const Zeb3ReportFields& fields) {
-    ReportSection section("Beacon");
+void WriteBeacon(ReportSection& section, const Zeb3ReportFields& fields, std::string& out) {
+    section.Begin("Beacon", 2);
     section.Add("Date/Time", fields.m_dateTime);
     section.AddNumber("Sequence No", fields.m_sequenceNumber);
-    section.Write(out, 2);
+    section.WriteTo(out);
 }
 
 }  // namespace
 
-void Zeb3TextReport::Write(std::ostream& out, int type, const Zeb3Outcome& outcome,
-                           const Zeb3ReportFields& fields) {
-    ReportSection heading("ZEB-3 & Up: ZEB-3 report, " + std::string(KindName(outcome.kind)) +
-                          " (type " + std::to_string(type) + ")");
-    heading.Add("Groups", GroupNames(outcome));
-    heading.Write(out, 0);
+void Zeb3TextReport::Write(ReportSection& section, int type, const Zeb3Outcome& outcome,
+                           const Zeb3ReportFields& fields, std::string& out) {
+    out.append("ZEB-3 & Up: ZEB-3 report, ").append(KindName(outcome.kind)).append(" (type ");
+    out.append(NumberText(type)).append(")\n");
+    section.Begin("", 2);
+    section.Add("Groups", GroupNames(outcome));
+    section.WriteTo(out);
 
     const Zeb3Kind kind = outcome.kind;
-    if (kind == Zeb3Kind::Bit || kind == Zeb3Kind::Combined) WriteBit(out, outcome, fields);
+    if (kind == Zeb3Kind::Bit || kind == Zeb3Kind::Combined) WriteBit(section, outcome, fields, out);
     if (kind == Zeb3Kind::Position || kind == Zeb3Kind::Combined)
-        WritePosition(out, outcome, fields);
+        WritePosition(section, outcome, fields, out);
     if (kind == Zeb3Kind::CcConfirmation || kind == Zeb3Kind::Combined)
-        WriteConfirmation(out, fields);
-    if (kind == Zeb3Kind::Beacon) WriteBeacon(out, fields);
+        WriteConfirmation(section, fields, out);
+    if (kind == Zeb3Kind::Beacon) WriteBeacon(section, fields, out);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <iosfwd>
+#include <string>
 
+#include "cli/ReportSection.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
 
@@ -9,7 +10,8 @@
 // report's kind carries, under the page's labels.
 class Zeb3TextReport {
 public:
+    // Appends the page to `out`, using `section` for each of its sections.
     // `type` is the message type of byte 0, which the heading names.
-    static void Write(std::ostream& out, int type, const Zeb3Outcome& outcome,
-                      const Zeb3ReportFields& fields);
+    static void Write(ReportSection& section, int type, const Zeb3Outcome& outcome,
+                      const Zeb3ReportFields& fields, std::string& out);
 };

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "decode/BitField.h"
+#include "decode/HexDigits.h"
 
 namespace {
 
@@ -31,6 +31,9 @@ constexpr Row kStatusLayout[] = {
 constexpr BitField kFix3D{8, 7};
 constexpr std::size_t kAlarmMissedFirstBit = 2;  // byte 0, alarms 1 to 4 in bits 2 to 5
 constexpr std::size_t kAlarmStateByte = 7;       // triggered and level, two bits per alarm
+
+// Kind 1: the user data after byte 0's bits are bytes 7 and 8.
+constexpr std::size_t kPositionUserDataByte = 7;
 
 // Kind 3: the setup.
 constexpr Row kSetupLayout[] = {
@@ -67,40 +70,37 @@ void ReadStatus(const Payload& payload, Zeb1MessageFields& fields) {
     }
 }
 
-// Kind 1: byte 0 bits 2 to 7, byte 7, byte 8.
-std::string PositionUserData(const Payload& payload) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%02x%02x%02x", payload[0] >> 2, payload[7], payload[8]);
-    return text;
-}
-
-// Kind 2: byte 0 bits 2 to 7, then bytes 1 to 8.
-std::string UserData(const Payload& payload) {
-    std::string text = "0x";
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", payload[0] >> 2);
-    text += pair;
-    for (std::size_t i = 1; i < kPayloadSize; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", payload[i]);
-        text += pair;
-    }
-    return text;
+// The user data of kinds 1 and 2: "0x", then byte 0 bits 2 to 7, then the
+// bytes from `firstByte` on, two lower-case digits each.
+void WriteUserData(const Payload& payload, std::size_t firstByte, std::string& text) {
+    char digits[2 + 2 * kPayloadSize];
+    char* end = digits;
+    *end++ = '0';
+    *end++ = 'x';
+    end = WriteHexByte(end, static_cast<std::uint8_t>(payload[0] >> 2), LetterCase::Lower);
+    for (std::size_t i = firstByte; i < kPayloadSize; ++i)
+        end = WriteHexByte(end, payload[i], LetterCase::Lower);
+    // The text was cleared by the reset; appending keeps GCC 12 at -O3 from
+    // taking an assignment for an overlapping copy.
+    text.append(digits, end);
 }
 
 void ReadSetup(const Payload& payload, Zeb1MessageFields& fields) {
     for (std::size_t channel = 0; channel < Zeb1MessageFields::kChannelCount; ++channel)
         fields.m_rfChannel[channel] = static_cast<std::int32_t>(
             BitField{1, static_cast<std::uint8_t>(channel)}.Read(payload));
-    fields.m_transmitPower = kTransmitPowerTexts[kTransmitPower.Read(payload)];
+    // The texts were emptied by the reset and keep their storage.
+    fields.m_transmitPower.append(kTransmitPowerTexts[kTransmitPower.Read(payload)]);
     ReadFields(payload, kSetupLayout, fields);
     fields.m_minInterval = payload[3] * kIntervalUnit;
     fields.m_maxInterval = payload[4] * kIntervalUnit;
     for (std::size_t alarm = 0; alarm < Zeb1MessageFields::kAlarmCount; ++alarm) {
         const auto byte = static_cast<std::uint8_t>(kFirstAlarmSetupByte + alarm / 2);
         const auto firstBit = static_cast<std::uint8_t>(4 * (alarm % 2));
-        fields.m_alarmCondition[alarm] = kAlarmConditionTexts[BitField{byte, firstBit, 2}.Read(payload)];
-        fields.m_alarmMode[alarm] =
-            kAlarmModeTexts[BitField{byte, static_cast<std::uint8_t>(firstBit + 2), 2}.Read(payload)];
+        fields.m_alarmCondition[alarm].append(
+            kAlarmConditionTexts[BitField{byte, firstBit, 2}.Read(payload)]);
+        fields.m_alarmMode[alarm].append(
+            kAlarmModeTexts[BitField{byte, static_cast<std::uint8_t>(firstBit + 2), 2}.Read(payload)]);
     }
 }
 
@@ -117,7 +117,10 @@ std::int32_t Zeb1MessageDecoder::ScaleCoordinate(std::int32_t raw, double scale)
     double whole = 0.0;
     const double fraction = std::modf(degrees, &whole);
     const auto minutes = static_cast<std::int32_t>(whole) * 60 + static_cast<std::int32_t>(fraction * 60);
-    const auto result = minutes * 1000 + static_cast<std::int32_t>(std::fmod(fraction * 60000, 1000));
+    // The thousandths are fmod(fraction * 60000, 1000) truncated; for a
+    // fraction that is never negative that is the integer remainder, at a
+    // fraction of the cost.
+    const auto result = minutes * 1000 + static_cast<std::int32_t>(fraction * 60000) % 1000;
     return result * sign;
 }
 
@@ -134,11 +137,11 @@ Zeb1Outcome Zeb1MessageDecoder::Decode(const Payload& payload, Zeb1MessageFields
         case 1:
             outcome.groups = {Zeb1Group::Position, Zeb1Group::UserData};
             ReadPosition(payload, fields);
-            fields.m_userData = PositionUserData(payload);
+            WriteUserData(payload, kPositionUserDataByte, fields.m_userData);
             break;
         case 2:
             outcome.groups = {Zeb1Group::UserData};
-            fields.m_userData = UserData(payload);
+            WriteUserData(payload, 1, fields.m_userData);
             break;
         default:
             outcome.groups = {Zeb1Group::Setup};

@@ -1,7 +1,7 @@
 #include "decode/Zeb3ReportDecoder.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "decode/BitField.h"
@@ -139,13 +139,25 @@ void DecodeCcConfirmation(const Payload& payload, Zeb3ReportFields& fields) {
     fields.m_rejected = static_cast<std::int32_t>(kRejected.Read(payload));
 }
 
+// "%02d": the year field has 7 bits, so a value may take three digits.
+char* WriteTwoDigits(char* out, std::uint32_t value) {
+    if (value < 10) *out++ = '0';
+    return std::to_chars(out, out + 3, value).ptr;
+}
+
+// "MM/DD/YY hh:mm:ss", each part at least two digits.
 void DecodeBeacon(const Payload& payload, Zeb3ReportFields& fields) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d",
-                  static_cast<int>(kBeaconMonth.Read(payload)), static_cast<int>(kBeaconDay.Read(payload)),
-                  static_cast<int>(kBeaconYear.Read(payload)), static_cast<int>(kBeaconHour.Read(payload)),
-                  static_cast<int>(kBeaconMinute.Read(payload)), static_cast<int>(kBeaconSecond.Read(payload)));
-    fields.m_dateTime = text;
+    const std::uint32_t parts[] = {kBeaconMonth.Read(payload),  kBeaconDay.Read(payload),
+                                   kBeaconYear.Read(payload),   kBeaconHour.Read(payload),
+                                   kBeaconMinute.Read(payload), kBeaconSecond.Read(payload)};
+    constexpr char kSeparators[] = "// ::";
+    char text[32];
+    char* end = WriteTwoDigits(text, parts[0]);
+    for (std::size_t i = 1; i < std::size(parts); ++i) {
+        *end++ = kSeparators[i - 1];
+        end = WriteTwoDigits(end, parts[i]);
+    }
+    fields.m_dateTime.append(text, end);
     fields.m_sequenceNumber = payload[2] << 8 | payload[5];
 }
 
@@ -156,7 +168,11 @@ void DecodeCombined(const Payload& payload, int type, Zeb3ReportFields& fields) 
     ReadFields(payload, kCombinedLayout, fields);
     AdjustPosition(fields);
     fields.m_rejected = type == kRejectedCombinedType ? 1 : 0;
-    fields.m_ccConfirmation = std::to_string(type);
+    char digits[4];
+    char* end = std::to_chars(digits, digits + sizeof digits, type).ptr;
+    // Appended to the cleared text rather than assigned: GCC 12 at -O3 takes
+    // the assignment for an overlapping copy and warns.
+    fields.m_ccConfirmation.append(digits, end);
 }
 
 }  // namespace

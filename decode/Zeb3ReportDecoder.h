@@ -5,6 +5,7 @@
 #include "decode/GroupList.h"
 #include "decode/Payload.h"
 #include "decode/Zeb3ReportFields.h"
+#include "geo/CCoordinate.h"
 
 // The five report kinds that byte 0 bits 0 to 4 select; every other type is
 // no ZEB-3 report.
@@ -31,8 +32,10 @@ public:
     // The transmit count whose 18 bits are all set is no count: it says that
     // bytes 6 and 7 carry the battery life instead.
     static constexpr std::int32_t kBatteryLifeMarker = 262143;
-    static constexpr std::int32_t kInvalidLatitude = 5399999;
-    static constexpr std::int32_t kInvalidLongitude = 10799999;
+    // What an invalid fix's adjusted position holds: the coordinate values'
+    // own invalid-position values.
+    static constexpr std::int32_t kInvalidLatitude = CCoordinate::kInvalidLatitude;
+    static constexpr std::int32_t kInvalidLongitude = CCoordinate::kInvalidLongitude;
 
     // Clears the report fields of `fields`, keeps its bias and fills it from
     // `payload`. The fields are left cleared when the payload is no report.

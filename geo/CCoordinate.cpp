@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
+
+#include "geo/TextTrim.h"
 
 namespace {
 
 constexpr std::string_view kLatitudeSentinel = "  ** Invalid **      Lat";
 constexpr std::string_view kLongitudeSentinel = "  ** Invalid **      Lon";
 constexpr std::int64_t kLatitudeLimit = 5400000;  // 90 degrees
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kSeparators = "-. ";
 constexpr std::size_t kMaxTokens = 3;
 
@@ -19,13 +20,6 @@ char PositiveLetter(std::int32_t kind) {
 }
 char NegativeLetter(std::int32_t kind) {
     return kind == CCoordinate::kLatitudeKind ? 'S' : 'W';
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
 }
 
 struct Tokens {
@@ -67,7 +61,17 @@ std::int64_t ReadDecimal(std::string_view token) {
 
 // The third token counts thousandths as written digits: 5 is 500, 1234 is 123.
 std::int64_t ReadThousandths(std::string_view token) {
-    return ReadDecimal((std::string(token) + "000").substr(0, 3));
+    std::array<char, 3> digits{'0', '0', '0'};
+    std::copy_n(token.begin(), std::min(token.size(), digits.size()), digits.begin());
+    return ReadDecimal(std::string_view(digits.data(), digits.size()));
+}
+
+// At least `width` digits, zero-padded; `value` is never negative here.
+char* WriteNumber(char* out, std::int32_t value, int width) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (auto count = end - digits; count < width; ++count) *out++ = '0';
+    return std::copy(digits, end, out);
 }
 
 }  // namespace
@@ -98,11 +102,15 @@ std::string CCoordinate::Format() const {
         return std::string(kLatitudeSentinel);
     if (kind == kLongitudeKind && magnitude == kInvalidLongitude)
         return std::string(kLongitudeSentinel);
+    // "%d-%02d.%03d%c", without the formatting machinery on this hot path.
     char text[32];
-    std::snprintf(text, sizeof text, "%ld-%02ld.%03ld%c", static_cast<long>(magnitude / 60000),
-                  static_cast<long>((magnitude / 1000) % 60), static_cast<long>(magnitude % 1000),
-                  hemisphere);
-    return text;
+    char* end = WriteNumber(text, magnitude / 60000, 1);
+    *end++ = '-';
+    end = WriteNumber(end, (magnitude / 1000) % 60, 2);
+    *end++ = '.';
+    end = WriteNumber(end, magnitude % 1000, 3);
+    *end++ = hemisphere;
+    return std::string(text, end);
 }
 
 bool CCoordinate::Parse(std::string_view text) {
@@ -116,7 +124,7 @@ bool CCoordinate::Parse(std::string_view text) {
     }
 
     Tokens tokens;
-    if (!Split(Trim(text), tokens)) return false;
+    if (!Split(TrimWhiteSpace(text), tokens)) return false;
     std::string_view& lastToken = tokens.items[tokens.count - 1];
     if (lastToken.empty()) return false;
 

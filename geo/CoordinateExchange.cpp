@@ -7,36 +7,36 @@
 #include "framework/MessageBox.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
+#include "geo/CoordinateText.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 namespace {
 
 template <class Coordinate>
-void ExchangeCoordinate(CDataExchange* pDX, int id, std::int32_t& value, int promptId) {
+void ExchangeCoordinate(CDataExchange* pDX, int id, std::int32_t& value, int promptId,
+                        std::string (*shownText)(std::int32_t)) {
     pDX->PrepareEditCtrl(id);
-    Coordinate coordinate(0);
     if (pDX->m_bSaveAndValidate) {
+        Coordinate coordinate(0);
         if (!coordinate.Parse(pDX->m_pDlgWnd->GetControlText(id))) {
             AfxMessageBox(std::string(StringTable::Load(promptId)));
             pDX->Fail();
         }
         value = coordinate.GetSignedValue();
     } else {
-        // A value the coordinate refuses shows as zero; the field stays as it is.
-        (void)coordinate.Set(value);
-        pDX->m_pDlgWnd->SetControlText(id, coordinate.Format());
+        pDX->m_pDlgWnd->SetControlText(id, shownText(value));
     }
 }
 
 }  // namespace
 
 void DDX_Latitude(CDataExchange* pDX, int id, std::int32_t& value) {
-    ExchangeCoordinate<CLatitude>(pDX, id, value, IDS_LATITUDE_PROMPT);
+    ExchangeCoordinate<CLatitude>(pDX, id, value, IDS_LATITUDE_PROMPT, LatitudeText);
 }
 
 void DDX_Longitude(CDataExchange* pDX, int id, std::int32_t& value) {
-    ExchangeCoordinate<CLongitude>(pDX, id, value, IDS_LONGITUDE_PROMPT);
+    ExchangeCoordinate<CLongitude>(pDX, id, value, IDS_LONGITUDE_PROMPT, LongitudeText);
 }
 
 // The object is set only when the exchange succeeds: a failed read leaves

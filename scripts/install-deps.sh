@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config fonts-dejavu-core
   qt6-base-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev rapidjson-dev
   librsvg2-bin gzip groff-base dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info
 )

@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "decode/HexDigits.h"
 #include "decode/Payload.h"
 
 namespace {
@@ -12,31 +15,66 @@ namespace {
 // One read of this many bytes tells a 9-byte file from a longer one.
 constexpr std::size_t kReadLimit = 80;
 
+// No system error names a pipe, socket or device where a file was wanted.
+constexpr std::string_view kNotARegularFile = "Not a regular file";
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string HexText(const unsigned char* bytes, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
-        text += pair;
-    }
-    return text;
+AttachmentFileResult Refused(const std::string& path, AttachmentFault fault,
+                             std::string reason = {}) {
+    AttachmentFileResult result;
+    result.errorMessage = AttachmentErrorMessage(fault, path, reason);
+    result.fault = fault;
+    result.reason = std::move(reason);
+    return result;
+}
+
+// Empty when `path` names a regular file (links followed); else the reason.
+std::string NotAFileReason(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return error.message();
+    if (std::filesystem::is_directory(status))
+        return std::make_error_code(std::errc::is_a_directory).message();
+    if (!std::filesystem::is_regular_file(status)) return std::string(kNotARegularFile);
+    return {};
 }
 
 }  // namespace
 
+std::string AttachmentErrorMessage(AttachmentFault fault, std::string_view shownPath,
+                                   std::string_view reason) {
+    std::string message;
+    switch (fault) {
+        case AttachmentFault::CannotOpen:
+            // The system's error text ends in a line feed, as the platform writes it.
+            message.append("Error Opening \"").append(shownPath).append("\": ").append(reason);
+            message += '\n';
+            break;
+        case AttachmentFault::IncorrectSize:
+            message.append("File \"").append(shownPath).append("\" has incorrect size.");
+            break;
+        case AttachmentFault::None:
+            break;
+    }
+    return message;
+}
+
 AttachmentFileResult ReadAttachmentFile(const std::string& path) {
+    if (std::string reason = NotAFileReason(path); !reason.empty())
+        return Refused(path, AttachmentFault::CannotOpen, std::move(reason));
     errno = 0;
     const FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return {{}, "Error Opening \"" + path + "\": " + std::strerror(errno) + "\n"};
-    }
+    if (!file) return Refused(path, AttachmentFault::CannotOpen, std::strerror(errno));
     unsigned char buffer[kReadLimit];
     const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
-    if (count != kPayloadSize) return {{}, "File \"" + path + "\" has incorrect size."};
-    return {HexText(buffer, count), {}};
+    if (std::ferror(file.get()))
+        return Refused(path, AttachmentFault::CannotOpen, std::strerror(errno));
+    if (count != kPayloadSize) return Refused(path, AttachmentFault::IncorrectSize);
+    AttachmentFileResult result;
+    result.payloadText = HexDigits(std::span(buffer, count));
+    return result;
 }

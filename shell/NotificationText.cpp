@@ -5,16 +5,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "geo/TextTrim.h"
+
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
-}
 
 // 9999-12-31 23:59:59 UTC: the last second whose year still has four digits.
 constexpr std::int64_t kLastSecond = 253402300799;
@@ -62,7 +55,7 @@ std::string FindLabelValue(std::string_view text, std::string_view label) {
     if (at == std::string_view::npos) return {};
     std::string_view rest = text.substr(at + label.size());
     rest = rest.substr(0, rest.find_first_of("\r\n"));
-    return std::string(Trim(rest));
+    return std::string(TrimWhiteSpace(rest));
 }
 
 std::string FormatTimeText(std::string_view unixTimeValue) {

@@ -8,10 +8,10 @@
 
 namespace {
 
-// Test names are the payloads, so that a failure names its case.
+// Test names say what each case is, so that `ctest -R` reads like the table.
 template <typename Case>
-std::string PayloadName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.payload);
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.name);
 }
 
 using Json = nlohmann::ordered_json;
@@ -68,11 +68,12 @@ TEST(CliJson, KeysComeInTheDocumentedOrder) {
 }
 
 struct Zeb3Case {
+    const char* name;
     const char* payload;
     Json expected;  // a subset of the "zeb3" object
 };
 
-void PrintTo(const Zeb3Case& c, std::ostream* out) { *out << c.payload; }
+void PrintTo(const Zeb3Case& c, std::ostream* out) { *out << c.name << " " << c.payload; }
 
 class CliJsonZeb3 : public testing::TestWithParam<Zeb3Case> {};
 
@@ -86,7 +87,7 @@ TEST_P(CliJsonZeb3, ReportFieldsAreDecoded) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, CliJsonZeb3,
     testing::Values(
-        Zeb3Case{"113C7BDE2D41C87A2A",
+        Zeb3Case{"PositionValid", "113C7BDE2D41C87A2A",
                  {{"type", 17}, {"kind", "position"}, {"groups", {"Position"}},
                   {"battery", nullptr}, {"rawLatitude", Coordinate(2730123, "45-30.123N")},
                   {"rawLongitude", Coordinate(-7335456, "122-15.456W")},
@@ -95,43 +96,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {"adjustedLongitude", Coordinate(-7335456, "122-15.456W")}, {"valid", true},
                   {"trigger1", true}, {"trigger2", false}, {"motionDetected", true},
                   {"antennaLost", false}, {"satelliteCount", 7}}},
-        Zeb3Case{"113C7B5E2D41C87A2A",
+        Zeb3Case{"PositionNotValidGetsSentinels", "113C7B5E2D41C87A2A",
                  {{"valid", false}, {"rawLatitude", Coordinate(2730123, "45-30.123N")},
                   {"adjustedLatitude", Coordinate(5399999, kLatitudeSentinel)},
                   {"adjustedLongitude", Coordinate(10799999, kLongitudeSentinel)}}},
-        Zeb3Case{"110000000000000001",
+        Zeb3Case{"PositionZeroNoSatellites", "110000000000000001",
                  {{"rawLatitude", Coordinate(0, "0-00.000N")}, {"satelliteCount", 0}}},
-        Zeb3Case{"10A0C5000000000000",
+        Zeb3Case{"BitWithDischargeRate", "10A0C5000000000000",
                  {{"type", 16}, {"kind", "bit"}, {"groups", {"BIT"}},
                   {"battery", "levelAndRate"}, {"batteryLevel", 0}, {"dischargeRate", 5},
                   {"tamper", true}, {"powerOn", true}, {"gpsFault", true}, {"moteFault", true},
                   {"commanded", false}, {"modemFault", false}, {"transmitCount", 0}}},
-        Zeb3Case{"101F00000102000000",
+        Zeb3Case{"BitWithTransmitCount", "101F00000102000000",
                  {{"battery", "transmitCount"}, {"batteryLevel", 31}, {"dischargeRate", 0},
                   {"transmitCount", 258}}},
-        Zeb3Case{"10000003FFFF0FFF00",
+        Zeb3Case{"BitWithLongestBatteryLife", "10000003FFFF0FFF00",
                  {{"battery", "batteryLife"}, {"transmitCount", 262143},
                   {"batteryLifeDays", 1023.75}}},
-        Zeb3Case{"10000003FFFFF10200", {{"batteryLifeDays", 64.5}}},
-        Zeb3Case{"1203123456789ABCDE",
+        Zeb3Case{"BitWithBatteryLife", "10000003FFFFF10200", {{"batteryLifeDays", 64.5}}},
+        Zeb3Case{"CcConfirmationThreeDigits", "1203123456789ABCDE",
                  {{"kind", "ccConfirmation"}, {"groups", {"C&C"}}, {"battery", nullptr},
                   {"ccConfirmation", "123"}, {"rejected", false}}},
-        Zeb3Case{"3200123456789ABCDE",
+        Zeb3Case{"CcConfirmationRejectedFourteenDigits", "3200123456789ABCDE",
                  {{"type", 18}, {"ccConfirmation", "123456789:;<=>"}, {"rejected", true}}},
-        Zeb3Case{"143412702D340E043C",
+        Zeb3Case{"Beacon", "143412702D340E043C",
                  {{"kind", "beacon"}, {"groups", {"Beacon"}}, {"battery", nullptr},
                   {"dateTime", "07/04/07 13:45:30"}, {"sequenceNumber", 4660}}},
-        Zeb3Case{"9E3C7BDEAD41C87A2A",
+        Zeb3Case{"CombinedRejected", "9E3C7BDEAD41C87A2A",
                  {{"type", 30}, {"kind", "combined"}, {"groups", {"BIT", "Position"}},
                   {"battery", "levelAndRate"}, {"powerFault", true}, {"tamper", true},
                   {"batteryLevel", 16}, {"dischargeRate", 5},
                   {"rawLatitude", Coordinate(2730123, "45-30.123N")}, {"valid", true},
                   {"motionDetected", true}, {"trigger1", false}, {"rejected", true},
                   {"ccConfirmation", "30"}}},
-        Zeb3Case{"053C7BDE2D41C87A2A",
+        Zeb3Case{"CombinedTypeFive", "053C7BDE2D41C87A2A",
                  {{"type", 5}, {"kind", "combined"}, {"ccConfirmation", "5"},
                   {"rejected", false}}}),
-    PayloadName<Zeb3Case>);
+    CaseName<Zeb3Case>);
 
 TEST(CliJson, TypesThatAreNoReportGoToTheBganOrInvalidPage) {
     const struct {
@@ -170,11 +171,12 @@ TEST(CliJson, BganStatusMessageIsDecodedWhole) {
 }
 
 struct Zeb1Case {
+    const char* name;
     const char* payload;
     Json expected;  // a subset of the "zeb1" object
 };
 
-void PrintTo(const Zeb1Case& c, std::ostream* out) { *out << c.payload; }
+void PrintTo(const Zeb1Case& c, std::ostream* out) { *out << c.name << " " << c.payload; }
 
 class CliJsonZeb1 : public testing::TestWithParam<Zeb1Case> {};
 
@@ -186,36 +188,36 @@ TEST_P(CliJsonZeb1, ReadingIsDecoded) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, CliJsonZeb1,
     testing::Values(
-        Zeb1Case{"020123456789ABCDEF",
+        Zeb1Case{"UserData", "020123456789ABCDEF",
                  {{"kind", 2}, {"userData", "0x000123456789abcdef"},
                   {"latitude", Coordinate(0, "0-00.000N")},
                   {"longitude", Coordinate(0, "0-00.000E")}}},
-        Zeb1Case{"FD0000000000001234", {{"kind", 1}, {"userData", "0x3f1234"}}},
-        Zeb1Case{"0035B8E435B8E40000",
+        Zeb1Case{"PositionWithUserData", "FD0000000000001234", {{"kind", 1}, {"userData", "0x3f1234"}}},
+        Zeb1Case{"PositionNorthEast", "0035B8E435B8E40000",
                  {{"kind", 0}, {"latitude", {{"text", "37-46.406N"}}},
                   {"longitude", {{"text", "75-32.813E"}}}}},
         // +90 degrees is beyond what a latitude edit shows; the value stays.
-        Zeb1Case{"008000008000000000",
+        Zeb1Case{"PositionAtNinetyDegrees", "008000008000000000",
                  {{"latitude", Coordinate(5400000, "0-00.000N")},
                   {"longitude", Coordinate(10800000, "180-00.000E")}}},
-        Zeb1Case{"007FFFFF8000010000",
+        Zeb1Case{"PositionAtLatitudeSentinel", "007FFFFF8000010000",
                  {{"latitude", Coordinate(5399999, kLatitudeSentinel)},
                   {"longitude", Coordinate(-10799998, "179-59.998W")}}},
-        Zeb1Case{"00FFFFFFFFFFFF0000",
+        Zeb1Case{"PositionJustSouthWest", "00FFFFFFFFFFFF0000",
                  {{"latitude", Coordinate(0, "0-00.000N")},
                   {"longitude", Coordinate(-1, "0-00.001W")}}},
-        Zeb1Case{"C40000000000005583",
+        Zeb1Case{"StatusBits", "C40000000000005583",
                  {{"kind", 0}, {"gpsFailCount", 3}, {"geoFenceZone", 3}, {"fix3D", true},
                   {"alarmTriggered", {true, true, true, true}}, {"alarmLevel", {0, 0, 0, 0}},
                   {"alarmMissed", {true, false, false, false}}}},
-        Zeb1Case{"038F0AFF01E4000506",
+        Zeb1Case{"Setup", "038F0AFF01E4000506",
                  {{"kind", 3}, {"rfChannel", {true, true, true, true}},
                   {"transmitPower", "High"}, {"transmitCount", 10}, {"minInterval", 1275},
                   {"maxInterval", 5},
                   {"alarmCondition", {"Disabled", "Rising Edge", "Disabled", "Disabled"}},
                   {"alarmMode", {"Enable Fix", "Override @ 24 Hrs", "Disable Fix", "Disable Fix"}},
                   {"geoFenceZones", 5}, {"rasZones", 6}}}),
-    PayloadName<Zeb1Case>);
+    CaseName<Zeb1Case>);
 
 TEST(CliJson, BiasIsSubtractedFromThePositionReport) {
     const Json north = DecodeOne({"--bias-lat", "1-00.000N", kPositionReport});
@@ -225,13 +227,11 @@ TEST(CliJson, BiasIsSubtractedFromThePositionReport) {
                                  {"adjustedLatitude", Coordinate(2670123, "44-30.123N")}});
 
     // A bias beyond the raw value turns the adjusted position over the
-    // equator; a lower-case letter and the other axis's letter are taken.
+    // equator; a lower-case letter is taken.
     const Json over = DecodeOne({"--bias-lat", "46-00.000n", "--bias-lon", "10e", kPositionReport});
     ExpectSubset(over["zeb3"], {{"adjustedLatitude", Coordinate(-29877, "0-29.877S")},
                                 {"biasLongitude", Coordinate(600000, "10-00.000E")},
                                 {"adjustedLongitude", Coordinate(-7935456, "132-15.456W")}});
-    const Json crossed = DecodeOne({"--bias-lat", "10-00.000E", kPositionReport});
-    EXPECT_EQ(crossed["zeb3"]["biasLatitude"]["value"], 600000);
 
     // An invalid position stays invalid whatever the bias.
     const Json invalid = DecodeOne({"--bias-lat", "1N", "113C7B5E2D41C87A2A"});

@@ -32,11 +32,20 @@ CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput) {
     const TempDirectory directory;
     const std::string inputPath = directory.WriteFile("stdin", standardInput.value_or(""));
+    // Appended, not added to a literal: GCC 12 at -O3 flags the latter.
+    std::string redirection = "<";
+    redirection.append(ShellQuoted(inputPath));
+    return RunCliRedirected(arguments, redirection);
+}
+
+CliRun RunCliRedirected(const std::vector<std::string>& arguments,
+                        const std::string& redirections) {
+    const TempDirectory directory;
     const std::string errorPath = (directory.Path() / "stderr").string();
 
     std::string command = ShellQuoted(ZEB_CLI_PATH);
-    for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
-    command += " <" + ShellQuoted(inputPath) + " 2>" + ShellQuoted(errorPath);
+    for (const std::string& argument : arguments) command.append(" ").append(ShellQuoted(argument));
+    command += " " + redirections + " 2>" + ShellQuoted(errorPath);
 
     CliRun run;
     int status = -1;

@@ -16,3 +16,7 @@ struct CliRun {
 // the program reads from standard input; otherwise it reads an empty stream.
 CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput = std::nullopt);
+
+// As RunCli, with `redirections` in shell syntax (such as "</" or ">/dev/full")
+// in place of the standard input that RunCli gives.
+CliRun RunCliRedirected(const std::vector<std::string>& arguments, const std::string& redirections);

@@ -9,10 +9,10 @@
 
 namespace {
 
-// Test names are the payloads, so that a failure names its case.
+// Test names say what each case is, so that `ctest -R` reads like the table.
 template <typename Case>
-std::string PayloadName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.payload);
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.name);
 }
 
 using testing::HasSubstr;
@@ -24,12 +24,13 @@ testing::Matcher<std::string> HasRow(const std::string& label, const std::string
 }
 
 struct TextCase {
+    std::string name;
     std::string payload;
     std::vector<std::pair<std::string, std::string>> rows;
     std::vector<std::string> absent;  // labels of other kinds, never listed
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.payload; }
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name << " " << c.payload; }
 
 class CliText : public testing::TestWithParam<TextCase> {};
 
@@ -43,7 +44,7 @@ TEST_P(CliText, ListsTheFieldsOfTheKindUnderThePageLabels) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, CliText,
     testing::Values(
-        TextCase{"113c7bde2d41c87a2a",
+        TextCase{"PositionInLowerCase", "113c7bde2d41c87a2a",
                  {{"Input", "113c7bde2d41c87a2a"},
                   {"Payload", "113C7BDE2D41C87A2A"},
                   {"Raw Latitude", "45-30.123N"},
@@ -53,43 +54,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Number of Satellites", "7"},
                   {"Groups", "Position"}},
                  {"Time", "ESN", "Battery Level", "Sequence No", "Invalid Message"}},
-        TextCase{"113C7B5E2D41C87A2A",
+        TextCase{"PositionNotValid", "113C7B5E2D41C87A2A",
                  {{"Adjusted Latitude", "  \\*\\* Invalid \\*\\*      Lat"}},
                  {}},
-        TextCase{"101F00000102000000",
+        TextCase{"BitWithTransmitCount", "101F00000102000000",
                  {{"Battery Level", "31"}, {"Transmit Count", "258"}, {"Power On", "no"}},
                  {"Battery Life", "Raw Latitude"}},
-        TextCase{"10000003FFFFF10200",
+        TextCase{"BitWithBatteryLife", "10000003FFFFF10200",
                  {{"Battery Life", "64\\.50 days"}, {"Groups", "BIT"}},
                  {"Transmit Count"}},
-        TextCase{"9E3C7BDEAD41C87A2A",
+        TextCase{"CombinedRejected", "9E3C7BDEAD41C87A2A",
                  {{"Groups", "BIT, Position"},
                   {"Discharge Rate", "5"},
                   {"C&C Confirmation", "30"},
                   {"Rejected", "yes"}},
                  {"Power On", "Mote Fault", "Trigger 2", "Number of Satellites"}},
-        TextCase{"143412702D340E043C",
+        TextCase{"Beacon", "143412702D340E043C",
                  {{"Date/Time", "07/04/07 13:45:30"}, {"Sequence No", "4660"}},
                  {"Raw Latitude", "Battery Level"}},
-        TextCase{"2E2C7DAB20B893058C",
+        TextCase{"BganStatus", "2E2C7DAB20B893058C",
                  {{"Voltage", "12\\.5"},
                   {"ARM On Time", "300"},
                   {"BGAN Connection Status", "2"},
                   {"Originated By BGAN", "yes"},
                   {"Channel 2", "First Bit no, Second Bit yes"}},
                  {"Invalid Message", "Groups"}},
-        TextCase{"0E0000000000000000", {{"Voltage", "0\\.0"}}, {}},
-        TextCase{"038F0AFF01E4000506",
+        TextCase{"BganStatusZero", "0E0000000000000000", {{"Voltage", "0\\.0"}}, {}},
+        TextCase{"Zeb1Setup", "038F0AFF01E4000506",
                  {{"RF Channel", "A, B, C, D"},
                   {"Transmit Power", "High"},
                   {"Minimum Interval", "1275"},
                   {"Alarm 2", "Condition Rising Edge, Mode Override @ 24 Hrs"},
                   {"RAS Zones", "6"}},
                  {"User Data", "Geo-Fence Zone:", "3D Fix"}},
-        TextCase{"FD0000000000001234",
+        TextCase{"Zeb1PositionWithUserData", "FD0000000000001234",
                  {{"User Data", "0x3f1234"}, {"Latitude", "0-00\\.000N"}},
                  {"3D Fix", "RF Channel", "Raw Latitude"}}),
-    PayloadName<TextCase>);
+    CaseName<TextCase>);
 
 TEST(CliTextPages, InvalidPayloadSaysSoAndStillShowsTheZeb1Reading) {
     const CliRun run = RunCli({"180000000000000000"});

@@ -164,7 +164,7 @@ const ReportCase kReportCases[] = {
          f.m_adjustedLongitude = kRawLongitude;
          f.m_batteryLevel = 16;
          f.m_dischargeRate = 5;
-         f.m_ccConfirmation = "5";
+         f.m_ccConfirmation.assign(1, '5');
      }},
     {"CombinedNotValidGetsSentinelsAndBiasIgnored", "E0 00 00 00 00 80 00 00 40", 60000,
      Zeb3Kind::Combined, {Zeb3Group::Bit, Zeb3Group::Position}, BatteryArrangement::LevelAndRate,
@@ -173,7 +173,7 @@ const ReportCase kReportCases[] = {
          f.m_antennaLost = f.m_trigger1 = 1;
          f.m_adjustedLatitude = 5399999;
          f.m_adjustedLongitude = 10799999;
-         f.m_ccConfirmation = "0";
+         f.m_ccConfirmation.assign(1, '0');
      }},
 };
 

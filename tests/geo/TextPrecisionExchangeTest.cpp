@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/CDialogDriver.h"
+#include "tests/geo/DecimalCommaLocale.h"
 #include "tests/geo/ExchangeTestDialog.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(TextPrecisionExchangeTest, ALoadThenASaveKeepsTheValueAsShown) {
     ASSERT_TRUE(dialog.UpdateData(false));
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_DOUBLE_EQ(field, 12.3);
+}
+
+// The toolkit hands the user's locale to the C library; a user whose locale
+// writes "12,5" must still see and type the voltage with a full stop.
+TEST_F(TextPrecisionExchangeTest, NumbersUseTheFullStopUnderADecimalCommaLocale) {
+    const DecimalCommaLocale locale;
+    if (!locale.Active()) GTEST_SKIP() << "no decimal-comma locale can be had here";
+    field = 12.5;
+    ASSERT_TRUE(dialog.UpdateData(false));
+    EXPECT_EQ(driver->Text(IDC_FIRST_EDIT), "12.5");
+
+    driver->ReplaceText(IDC_FIRST_EDIT, "1234.75");
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_DOUBLE_EQ(field, 1234.75);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +68,39 @@ TEST_F(AttachmentFileTest, MissingFileGivesTheSystemErrorText) {
     EXPECT_EQ(result.payloadText, "");
     EXPECT_EQ(result.errorMessage,
               "Error Opening \"" + path + "\": " + std::strerror(ENOENT) + "\n");
+}
+
+TEST_F(AttachmentFileTest, DirectoryIsRefusedWithTheSystemReason) {
+    const fs::path folder = m_folder / "x.sbd";
+    fs::create_directory(folder);
+    const AttachmentFileResult result = ReadAttachmentFile(folder.string());
+    EXPECT_EQ(result.payloadText, "");
+    EXPECT_EQ(result.errorMessage,
+              "Error Opening \"" + folder.string() + "\": " + std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(result.fault, AttachmentFault::CannotOpen);
+}
+
+// Opening a pipe for reading waits for a writer; the reader must not.
+TEST_F(AttachmentFileTest, PipeIsRefusedWithoutWaitingForAWriter) {
+    const std::string pipe = (m_folder / "x.sbd").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto pending = std::async(std::launch::async, [&pipe] { return ReadAttachmentFile(pipe); });
+    const bool finished = pending.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished) {
+        // A writer lets the blocked reader go, so that the test ends.
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    ASSERT_TRUE(finished) << "the reader waited on a pipe";
+    EXPECT_EQ(pending.get().errorMessage,
+              "Error Opening \"" + pipe + "\": Not a regular file\n");
+}
+
+TEST(AttachmentErrorMessageTest, NamesTheFileAsTheCallerShowsIt) {
+    EXPECT_EQ(AttachmentErrorMessage(AttachmentFault::CannotOpen, "a...", "Permission denied"),
+              "Error Opening \"a...\": Permission denied\n");
+    EXPECT_EQ(AttachmentErrorMessage(AttachmentFault::IncorrectSize, "b.sbd", ""),
+              "File \"b.sbd\" has incorrect size.");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads a stream one line at a time with memory that stays flat however much
+// comes in: a line longer than the limit is cut there and the rest of it is
+// skipped, so a stream without line ends cannot grow the program.
+class LineReader {
+public:
+    enum class Status { Line, TooLong, End, Failed };
+
+    LineReader(std::istream& in, std::size_t lineLimit);
+
+    // The next line, without its line feed (and the carriage return before it,
+    // if any). TooLong gives the first `lineLimit` bytes and how long the
+    // line was in LineLength(). Failed leaves the reason in Error(); nothing
+    // is read after it.
+    Status Next(std::string_view& line);
+
+    std::size_t LineLength() const { return m_lineLength; }
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool Fill();
+
+    std::istream& m_in;
+    std::size_t m_lineLimit;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
+    std::string m_line;
+    std::size_t m_lineLength = 0;
+    std::string m_error;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/DecodedMessage.h"
+#include "cli/InputResolver.h"
+
+// One report per input, in the order of the inputs, written to the output
+// stream that the writer was made for.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+
+    virtual void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
+                              const DecodedMessage& message) = 0;
+    // An input that gave no payload; `error` says why.
+    virtual void WriteError(std::string_view input, std::string_view error) = 0;
+};
