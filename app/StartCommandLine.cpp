@@ -1,7 +1,6 @@
 #include "app/StartCommandLine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "shell/AttachmentFile.h"
@@ -11,20 +10,6 @@
 namespace {
 
 constexpr std::size_t kPayloadDigits = 18;
-constexpr std::string_view kAttachmentSuffix = ".sbd";
-
-bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// A name shorter than the suffix is compared whole, and so never matches.
-bool HasAttachmentSuffix(std::string_view argument) {
-    const std::size_t length = std::min(argument.size(), kAttachmentSuffix.size());
-    return EqualsIgnoringCase(argument.substr(argument.size() - length), kAttachmentSuffix);
-}
-
 // Counts characters, not bytes, so the message never splits a character
 // of a UTF-8 argument.
 bool IsCharacterStart(char byte) {
@@ -56,7 +41,7 @@ std::string IllegalArgumentMessage(std::string_view argument) {
 }
 
 StartText ReadArgument(const std::string& argument) {
-    if (HasAttachmentSuffix(argument)) {
+    if (IsAttachmentFileName(argument)) {
         AttachmentFileResult file = ReadAttachmentFile(argument);
         if (!file.errorMessage.empty()) return {{}, {std::move(file.errorMessage)}};
         return {std::move(file.payloadText), {}};

@@ -1,7 +1,6 @@
 #include "cli/InputResolver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <istream>
 #include <string_view>
 
@@ -12,11 +11,11 @@
 #include "shell/AttachmentFile.h"
 #include "shell/HexText.h"
 #include "shell/NotificationText.h"
+#include "shell/PayloadText.h"
 
 namespace {
 
 constexpr std::size_t kPayloadDigits = 18;
-constexpr std::string_view kAttachmentSuffix = ".sbd";
 
 constexpr std::string_view kArgumentForms =
     "18 hexadecimal digits, \"0x\" and 18 hexadecimal digits, or the name of a "
@@ -25,46 +24,17 @@ constexpr std::string_view kStandardInputForms =
     "18 hexadecimal digits, \"0x\" and 18 hexadecimal digits, or a notification text "
     "whose \"Payload:\" value is 18 hexadecimal digits";
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// Any letter case, as the window's own command line takes it; a name shorter
-// than the suffix is compared whole and so never matches.
-bool HasAttachmentSuffix(std::string_view text) {
-    return text.size() >= kAttachmentSuffix.size() &&
-           EqualsIgnoringCase(text.substr(text.size() - kAttachmentSuffix.size()),
-                              kAttachmentSuffix);
-}
-
-// Which "0x" prefix a form takes: the command line takes either case, the
-// payload box (and so a notification's "Payload:" value) only the lower.
-enum class PrefixCase { Either, LowerOnly };
-
-bool HasHexPrefix(std::string_view text, PrefixCase prefixCase) {
-    return text.size() >= 2 && text[0] == '0' &&
-           (text[1] == 'x' || (prefixCase == PrefixCase::Either && text[1] == 'X'));
-}
-
-std::string_view StripHexPrefix(std::string_view text, PrefixCase prefixCase) {
-    if (text.size() == kPayloadDigits + 2 && HasHexPrefix(text, prefixCase)) text.remove_prefix(2);
-    return text;
-}
-
-std::optional<Payload> PayloadFromDigits(std::string_view text, PrefixCase prefixCase) {
+std::optional<Payload> PayloadFromDigits(std::string_view text, HexPrefixCase prefixCase) {
     const std::string_view digits = StripHexPrefix(text, prefixCase);
     if (digits.size() != kPayloadDigits || !IsHexDigits(digits)) return std::nullopt;
     return HexTextToPayload(digits);
 }
 
 // Says what is wrong with text that PayloadFromDigits refused.
-std::string DescribeFault(std::string_view text, PrefixCase prefixCase) {
+std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
     if (text.empty()) return "is empty";
-    if (prefixCase == PrefixCase::LowerOnly && text.size() == kPayloadDigits + 2 &&
-        HasHexPrefix(text, PrefixCase::Either) && !HasHexPrefix(text, prefixCase))
+    if (StripHexPrefix(text, prefixCase).size() == text.size() &&
+        StripHexPrefix(text, HexPrefixCase::Either).size() != text.size())
         return "begins with \"0X\", where only \"0x\" is taken";
     const std::string_view digits = StripHexPrefix(text, prefixCase);
     if (digits.size() != kPayloadDigits)
@@ -95,13 +65,13 @@ InputResolution InputResolver::Resolve(std::string_view input) {
 }
 
 std::optional<Payload> InputResolver::PayloadFromArgument(std::string_view text) {
-    return PayloadFromDigits(text, PrefixCase::Either);
+    return PayloadFromDigits(text, HexPrefixCase::Either);
 }
 
 InputResolution InputResolver::ResolveArgument(std::string_view input) {
-    if (HasAttachmentSuffix(input)) return ResolveAttachment(input);
+    if (IsAttachmentFileName(input)) return ResolveAttachment(input);
     if (auto payload = PayloadFromArgument(input)) return Success(*payload);
-    return Failure(InputEcho::Quoted(input) + " " + DescribeFault(input, PrefixCase::Either) +
+    return Failure(InputEcho::Quoted(input) + " " + DescribeFault(input, HexPrefixCase::Either) +
                    "; expected " + std::string(kArgumentForms));
 }
 
@@ -142,15 +112,13 @@ void InputResolver::ReadStandardInput() {
 // The payload box's own rule: the "Payload:" value is 18 digits, or "0x" in
 // lower case and 18 digits.
 InputResolution InputResolver::ResolveNotification(std::string_view text) {
-    NotificationTexts notification = ScanNotificationText(text);
-    if (auto payload = PayloadFromDigits(notification.payloadText, PrefixCase::LowerOnly)) {
-        return Success(*payload, std::move(notification.timeText),
-                       std::move(notification.esnText));
-    }
+    PayloadTextReading reading = ReadPayloadText(text);
+    if (reading.payload && IsHexDigits(reading.payloadText))
+        return Success(*reading.payload, std::move(reading.timeText), std::move(reading.esnText));
     const std::string value = FindLabelValue(text, "Payload:");
     const std::string fault = TrimWhiteSpace(text).empty() ? "standard input is empty"
                               : value.empty() ? "standard input has no \"Payload:\" value"
                                               : "the \"Payload:\" value " + InputEcho::Quoted(value) +
-                                                    " " + DescribeFault(value, PrefixCase::LowerOnly);
+                                                    " " + DescribeFault(value, HexPrefixCase::LowerOnly);
     return Failure(fault + "; expected " + std::string(kStandardInputForms));
 }

@@ -1,5 +1,7 @@
 #include "shell/AttachmentFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,8 @@
 #include "decode/Payload.h"
 
 namespace {
+
+constexpr std::string_view kAttachmentSuffix = ".sbd";
 
 // One read of this many bytes tells a 9-byte file from a longer one.
 constexpr std::size_t kReadLimit = 80;
@@ -44,6 +48,14 @@ std::string NotAFileReason(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsAttachmentFileName(std::string_view name) {
+    if (name.size() < kAttachmentSuffix.size()) return false;
+    const std::string_view suffix = name.substr(name.size() - kAttachmentSuffix.size());
+    return std::equal(suffix.begin(), suffix.end(), kAttachmentSuffix.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
 
 std::string AttachmentErrorMessage(AttachmentFault fault, std::string_view shownPath,
                                    std::string_view reason) {

@@ -15,6 +15,10 @@ struct AttachmentFileResult {
     std::string reason;  // for CannotOpen: the system's text, such as "Is a directory"
 };
 
+// A name ending in ".sbd" in any letter case names an attachment file; a
+// name shorter than the suffix is compared whole, and so never does.
+bool IsAttachmentFileName(std::string_view name);
+
 // Reads the payload of a ".sbd" attachment file: exactly 9 bytes, no header.
 // Only a regular file is opened, so that a pipe or a device of that name is
 // refused at once instead of blocking the caller.

@@ -104,3 +104,19 @@ TEST(AttachmentErrorMessageTest, NamesTheFileAsTheCallerShowsIt) {
 }
 
 }  // namespace
+
+TEST(AttachmentFileNameTest, SuffixInAnyLetterCaseAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool isAttachment;
+    };
+    const Case cases[] = {
+        {"x.sbd", true},    {"X.SBD", true},  {"in/300234_000123.SbD", true}, {".sbd", true},
+        {"sbd", false},     {"", false},      {"x.sbd.txt", false},           {"x.sb", false},
+        {"x_sbd", false},   {"113C7BDE2D41C.sbd", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsAttachmentFileName(c.name), c.isAttachment);
+    }
+}
