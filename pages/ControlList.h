@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 class CDialog;
@@ -16,11 +17,14 @@ struct ControlGroup {
     std::span<const int> controls;
 };
 
-// Disables every group of `table`, then enables the groups of `enabled` in
-// their order: what a decode does to a page before it writes the fields.
+// Leaves exactly the groups of `enabled` enabled: what a decode does to a page
+// before it writes the fields. A group that stays enabled is never disabled on
+// the way, so a decode of the kind already shown repaints no group.
 template <class Key, class Keys>
 void ApplyGroups(CDialog& page, std::span<const ControlGroup<Key>> table, const Keys& enabled) {
-    for (const ControlGroup<Key>& row : table) EnableControls(page, row.controls, false);
+    for (const ControlGroup<Key>& row : table)
+        if (std::find(enabled.begin(), enabled.end(), row.key) == enabled.end())
+            EnableControls(page, row.controls, false);
     for (const Key key : enabled)
         for (const ControlGroup<Key>& row : table)
             if (row.key == key) EnableControls(page, row.controls, true);
