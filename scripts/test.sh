@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, in two
+# Installs what is missing, builds everything and runs every test, in three
 # builds of their own:
 #   build/       the everyday build (scripts/build.sh) and its tests;
 #   build-asan/  the whole project with AddressSanitizer and
-#                UndefinedBehaviorSanitizer, window tests included.
+#                UndefinedBehaviorSanitizer, window tests included;
+#   build-fuzz/  the libFuzzer targets (clang), each for a short fixed campaign.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -25,3 +26,10 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$root/cmake/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir "$asan_dir" --output-on-failure --parallel "$jobs"
 
+echo "== Short fuzzing campaigns"
+fuzz_dir=${ZEB_FUZZ_BUILD_DIR:-$root/build-fuzz}
+cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DZEB_BUILD_FUZZERS=ON \
+  -DZEB_BUILD_TESTS=OFF -DZEB_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$fuzz_dir" --target zeb_fuzzers --parallel "$jobs"
+ctest --test-dir "$fuzz_dir" --output-on-failure --parallel "$jobs"
