@@ -4,14 +4,16 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "decode/Payload.h"
 #include "fuzz/FuzzCheck.h"
 #include "shell/AttachmentFile.h"
+#include "shell/HexText.h"
 
 namespace {
 
@@ -25,14 +27,12 @@ struct MemoryFile {
     }
 };
 
-std::string UpperHex(const std::uint8_t* data, std::size_t size) {
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", data[i]);
-        text += pair;
-    }
-    return text;
+// The text form is 18 upper-case digits that convert back to the bytes.
+void CheckTextForm(const std::string& text, const std::uint8_t* data) {
+    for (char ch : text)
+        ZEB_FUZZ_REQUIRE(IsHexDigit(ch) && !std::islower(static_cast<unsigned char>(ch)));
+    const auto payload = HexTextToPayload(text);
+    ZEB_FUZZ_REQUIRE(payload && std::equal(payload->begin(), payload->end(), data));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AttachmentFileResult result = ReadAttachmentFile(file.path);
     if (size == kPayloadSize) {
         ZEB_FUZZ_REQUIRE(result.errorMessage.empty());
-        ZEB_FUZZ_REQUIRE(result.payloadText == UpperHex(data, size));
+        CheckTextForm(result.payloadText, data);
     } else {
         ZEB_FUZZ_REQUIRE(result.payloadText.empty());
         ZEB_FUZZ_REQUIRE(result.errorMessage == "File \"" + file.path + "\" has incorrect size.");

@@ -19,7 +19,9 @@ Payload Flipped(const Payload& payload) {
     return flipped;
 }
 
-bool IsFlag(std::int32_t value) { return value == 0 || value == 1; }
+bool IsFlag(std::int32_t value) {
+    return value == 0 || value == 1;
+}
 
 void CheckZeb1(const Payload& payload) {
     Zeb1MessageFields fresh;

@@ -88,8 +88,8 @@ TopLevelReader ReadOneLine(const std::string& report) {
     return reader;
 }
 
-void CheckDecoded(const std::string& input, const ResolvedInput& resolved, std::int32_t biasLatitude,
-                  std::int32_t biasLongitude) {
+void CheckDecoded(const std::string& input, const ResolvedInput& resolved,
+                  std::int32_t biasLatitude, std::int32_t biasLongitude) {
     DecodedMessage message;
     PayloadDecoder::Decode(resolved.payload, biasLatitude, biasLongitude, message);
     std::ostringstream out;

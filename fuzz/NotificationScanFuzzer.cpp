@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::array<std::string_view, 4> kLabels = {"Unix Time:", "ESN:", "IMEI:", "Payload:"};
 
-bool IsWhiteSpace(char ch) { return kWhiteSpace.find(ch) != std::string_view::npos; }
+bool IsWhiteSpace(char ch) {
+    return kWhiteSpace.find(ch) != std::string_view::npos;
+}
 
 // The value lies on the label's own line, after nothing but white space, and
 // is trimmed; no label, no value.
