@@ -2,6 +2,7 @@
 // command-line decoder's input resolution. Attachment names are looked up in
 // an empty directory that holds one 9-byte attachment, so no input reaches
 // files of the machine.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -23,15 +24,27 @@ namespace {
 constexpr std::string_view kAttachmentName = "payload.sbd";
 constexpr std::string_view kAttachmentBytes = "\x11\x3C\x7B\xDE\x2D\x41\xC8\x7A\x2A";
 
+// Names are resolved inside the directory, and only while one is resolved:
+// libFuzzer itself reads and writes its corpus by paths relative to where it
+// was started.
 class AttachmentDirectory {
 public:
     AttachmentDirectory() {
-        ZEB_FUZZ_REQUIRE(mkdtemp(m_path) != nullptr && chdir(m_path) == 0);
-        std::ofstream(std::string(kAttachmentName), std::ios::binary) << kAttachmentBytes;
+        ZEB_FUZZ_REQUIRE(mkdtemp(m_path) != nullptr);
+        std::ofstream(std::string(m_path) + "/" + std::string(kAttachmentName), std::ios::binary)
+            << kAttachmentBytes;
     }
     ~AttachmentDirectory() {
-        unlink(std::string(kAttachmentName).c_str());
+        unlink((std::string(m_path) + "/" + std::string(kAttachmentName)).c_str());
         rmdir(m_path);
+    }
+
+    InputResolution Resolve(InputResolver& resolver, const std::string& input) const {
+        const int started = open(".", O_RDONLY | O_DIRECTORY);
+        ZEB_FUZZ_REQUIRE(started >= 0 && chdir(m_path) == 0);
+        InputResolution resolution = resolver.Resolve(input);
+        ZEB_FUZZ_REQUIRE(fchdir(started) == 0 && close(started) == 0);
+        return resolution;
     }
 
 private:
@@ -51,10 +64,10 @@ void CheckOutcome(const InputResolution& resolution) {
 
 // The command line takes 18 digits, or "0x"/"0X" and 18; everything else
 // that is no attachment name is refused.
-void CheckArgument(const std::string& argument) {
+void CheckArgument(const AttachmentDirectory& directory, const std::string& argument) {
     std::istringstream noInput;
     InputResolver resolver(noInput);
-    const InputResolution resolution = resolver.Resolve(argument);
+    const InputResolution resolution = directory.Resolve(resolver, argument);
     CheckOutcome(resolution);
     if (argument == kAttachmentName) ZEB_FUZZ_REQUIRE(resolution.resolved.has_value());
     if (HasAttachmentSuffix(argument)) return;
@@ -94,6 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1)
         CheckStandardInput(rest);
     else
-        CheckArgument(rest);
+        CheckArgument(directory, rest);
     return 0;
 }
