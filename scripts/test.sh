@@ -1,7 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test, in three
+# builds of their own:
+#   build/       the everyday build (scripts/build.sh) and its tests;
+#   build-asan/  the whole project with AddressSanitizer and
+#                UndefinedBehaviorSanitizer, window tests included;
+#   build-fuzz/  the libFuzzer targets (clang), each for a short fixed campaign.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
 "$root/scripts/install-deps.sh"
+
+echo "== Tests"
 "$root/scripts/build.sh"
-ctest --test-dir "${ZEB_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "${ZEB_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$jobs"
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+asan_dir=${ZEB_ASAN_BUILD_DIR:-$root/build-asan}
+cmake -S "$root" -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DZEB_SANITIZE=ON -DZEB_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$asan_dir" --parallel "$jobs"
+# Leaks are checked at every process exit; the one suppression is the font
+# library's cache, which it keeps until the process ends by design.
+ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1 \
+LSAN_OPTIONS=suppressions=$root/cmake/lsan-suppressions.txt:print_suppressions=0 \
+  ctest --test-dir "$asan_dir" --output-on-failure --parallel "$jobs"
+
+echo "== Short fuzzing campaigns"
+fuzz_dir=${ZEB_FUZZ_BUILD_DIR:-$root/build-fuzz}
+cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DZEB_BUILD_FUZZERS=ON \
+  -DZEB_BUILD_TESTS=OFF -DZEB_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$fuzz_dir" --target zeb_fuzzers --parallel "$jobs"
+ctest --test-dir "$fuzz_dir" --output-on-failure --parallel "$jobs"
