@@ -8,7 +8,7 @@
 #include "cli/InputResolver.h"
 #include "cli/JsonReport.h"
 #include "cli/LineReader.h"
-#include "cli/PayloadDecoder.h"
+#include "report/PayloadDecoder.h"
 #include "cli/TextReport.h"
 #include "geo/TextTrim.h"
 

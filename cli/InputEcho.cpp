@@ -1,6 +1,6 @@
 #include "cli/InputEcho.h"
 
-#include "cli/Utf8Text.h"
+#include "report/Utf8Text.h"
 
 namespace {
 

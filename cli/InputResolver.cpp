@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/InputEcho.h"
-#include "cli/Utf8Text.h"
+#include "report/Utf8Text.h"
 #include "cli/StreamReading.h"
 #include "geo/TextTrim.h"
 #include "shell/AttachmentFile.h"

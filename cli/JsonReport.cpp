@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/InputEcho.h"
-#include "cli/Utf8Text.h"
+#include "report/Utf8Text.h"
 #include "decode/HexDigits.h"
 #include "geo/CoordinateText.h"
 

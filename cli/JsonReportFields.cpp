@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/JsonReport.h"
-#include "cli/ShownText.h"
+#include "report/ShownText.h"
 
 namespace {
 

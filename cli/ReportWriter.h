@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/DecodedMessage.h"
+#include "report/DecodedMessage.h"
 #include "cli/InputResolver.h"
 
 // One report per input, in the order of the inputs, written to the output

@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/ReportSection.h"
 #include "cli/ReportWriter.h"
+#include "report/MessageTextReport.h"
 
-// The readable block for one decoded input: the input, the payload, the
-// notification's time and ESN, then what the "ZEB-1" and "ZEB-3 && Up" tabs
-// show, under the pages' own labels. Only the fields of the message's kind are
-// listed. Texts from outside are shown with their control characters escaped.
+// The readable block of each decoded input, written as it comes.
 class TextReport : public ReportWriter {
 public:
     explicit TextReport(std::ostream& out);
@@ -22,6 +19,6 @@ public:
 
 private:
     std::ostream& m_out;
-    ReportSection m_section;
+    MessageTextReport m_report;
     std::string m_text;
 };

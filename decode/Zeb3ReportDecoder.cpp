@@ -4,14 +4,11 @@
 #include <charconv>
 #include <string>
 
-#include "decode/BitField.h"
+#include "decode/Zeb3ReportLayout.h"
 
 namespace {
 
-using Row = FieldBits<Zeb3ReportFields, std::int32_t>;
-using F = Zeb3ReportFields;
-
-constexpr BitField kType{0, 0, 5};
+using namespace Zeb3Layout;
 
 // Type 30 is a combined report whose command was rejected.
 constexpr int kRejectedCombinedType = 30;
@@ -27,72 +24,27 @@ constexpr std::array<Zeb3Kind, 32> kKindOfType = [] {
     return kinds;
 }();
 
-// BIT report, type 16.
-constexpr Row kBitLayout[] = {
-    {&F::m_batteryLevel, {1, 0, 5}}, {&F::m_dischargeRate, {1, 5, 3}},
-    {&F::m_tamper, {2, 7}},          {&F::m_powerOn, {2, 6}},
-    {&F::m_bitScheduled, {2, 5}},    {&F::m_commanded, {2, 4}},
-    {&F::m_powerFault, {2, 3}},      {&F::m_gpsFault, {2, 2}},
-    {&F::m_modemFault, {2, 1}},      {&F::m_moteFault, {2, 0}},
-};
-constexpr BitField kTransmitCountHigh{3, 0, 2};
-constexpr BitField kBatteryLifeHigh{6, 0, 4};
+std::int32_t ReadCoordinate(const Payload& payload, const PackedCoordinate& c) {
+    return Zeb3ReportDecoder::ComposeCoordinate(
+        c.sign.Read(payload), c.degrees.Read(payload), c.minutes.Read(payload),
+        c.thousandthsHigh.Read(payload), c.thousandthsLow.Read(payload));
+}
 
-// Position report, type 17.
-constexpr Row kPositionLayout[] = {
-    {&F::m_valid, {3, 7}},           {&F::m_trigger4, {5, 3}},
-    {&F::m_trigger3, {5, 4}},        {&F::m_trigger2, {5, 5}},
-    {&F::m_trigger1, {5, 6}},        {&F::m_antennaLost, {5, 7}},
-    {&F::m_positionScheduled, {8, 4}}, {&F::m_motionDetected, {8, 5}},
-    {&F::m_prevSuppressed, {8, 7}},
-};
-constexpr BitField kSatelliteCode{8, 1, 3};
-
-// Combined report, types 0 to 13 and 30: BIT flags and battery state in the
-// bits that the position report uses otherwise.
-constexpr Row kCombinedLayout[] = {
-    {&F::m_bitScheduled, {0, 5}},    {&F::m_gpsFault, {0, 6}},
-    {&F::m_powerFault, {0, 7}},      {&F::m_valid, {3, 7}},
-    {&F::m_tamper, {4, 7}},          {&F::m_batteryLevel, {5, 2, 5}},
-    {&F::m_antennaLost, {5, 7}},     {&F::m_dischargeRate, {8, 1, 3}},
-    {&F::m_positionScheduled, {8, 4}}, {&F::m_motionDetected, {8, 5}},
-    {&F::m_trigger1, {8, 6}},        {&F::m_prevSuppressed, {8, 7}},
-};
-
-// C&C confirmation, type 18.
-constexpr BitField kRejected{0, 5};
-constexpr std::size_t kDigitCountByte = 1;
-constexpr std::size_t kFirstDigitByte = 2;
-constexpr int kMaxDigits = 2 * (kPayloadSize - kFirstDigitByte);
-
-// Beacon, type 20.
-constexpr BitField kBeaconMonth{3, 4, 4};
-constexpr BitField kBeaconDay{7, 0, 5};
-constexpr BitField kBeaconYear{6, 1, 7};
-constexpr BitField kBeaconHour{1, 2, 5};
-constexpr BitField kBeaconMinute{4, 0, 6};
-constexpr BitField kBeaconSecond{8, 1, 6};
-
-// The packed coordinate of position and combined reports.
-struct PackedCoordinate {
-    BitField sign, degrees, minutes, thousandthsHigh, thousandthsLow;
-
-    std::int32_t Read(const Payload& payload) const {
-        return Zeb3ReportDecoder::ComposeCoordinate(
-            sign.Read(payload), degrees.Read(payload), minutes.Read(payload),
-            thousandthsHigh.Read(payload), thousandthsLow.Read(payload));
-    }
-};
-constexpr PackedCoordinate kLatitude{{8, 0}, {4, 0, 7}, {3, 0, 6}, {1, 0, 2}, {2, 0, 8}};
-constexpr PackedCoordinate kLongitude{{3, 6}, {7, 0, 8}, {1, 2, 6}, {5, 0, 2}, {6, 0, 8}};
+// The runs of `runs` joined, the first the most significant.
+template <std::size_t Count>
+std::uint32_t ReadJoined(const Payload& payload, const BitField (&runs)[Count]) {
+    std::uint32_t value = 0;
+    for (const BitField& run : runs) value = value << run.width | run.Read(payload);
+    return value;
+}
 
 std::int32_t Subtract(std::int32_t value, std::int32_t bias) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(value) - bias);
 }
 
 void ReadPosition(const Payload& payload, Zeb3ReportFields& fields) {
-    fields.m_rawLatitude = kLatitude.Read(payload);
-    fields.m_rawLongitude = kLongitude.Read(payload);
+    fields.m_rawLatitude = ReadCoordinate(payload, kLatitude);
+    fields.m_rawLongitude = ReadCoordinate(payload, kLongitude);
 }
 
 // Raw minus bias for a valid fix, the invalid-position values otherwise.
@@ -109,12 +61,9 @@ void AdjustPosition(Zeb3ReportFields& fields) {
 void DecodeBit(const Payload& payload, Zeb3ReportFields& fields) {
     ReadFields(payload, kBitLayout, fields);
     if (fields.m_dischargeRate != 0) return;
-    fields.m_transmitCount =
-        static_cast<std::int32_t>(kTransmitCountHigh.Read(payload) << 16 | payload[4] << 8 | payload[5]);
-    if (fields.m_transmitCount == Zeb3ReportDecoder::kBatteryLifeMarker) {
-        const auto quarterDays = kBatteryLifeHigh.Read(payload) << 8 | payload[7];
-        fields.m_batteryLifeDays = quarterDays / 4.0;
-    }
+    fields.m_transmitCount = static_cast<std::int32_t>(ReadJoined(payload, kTransmitCount));
+    if (fields.m_transmitCount == Zeb3ReportDecoder::kBatteryLifeMarker)
+        fields.m_batteryLifeDays = ReadJoined(payload, kBatteryLife) / 4.0;
 }
 
 void DecodePosition(const Payload& payload, Zeb3ReportFields& fields) {
@@ -128,14 +77,10 @@ void DecodePosition(const Payload& payload, Zeb3ReportFields& fields) {
 // Digits of four bits, high half of each byte first. A count over 14 asks
 // for digits the payload does not hold; only the 14 that exist are shown.
 void DecodeCcConfirmation(const Payload& payload, Zeb3ReportFields& fields) {
-    int count = payload[kDigitCountByte];
-    if (count == 0 || count > kMaxDigits) count = kMaxDigits;
+    const int count = Zeb3ReportDecoder::CcDigitCount(payload);
     fields.m_ccConfirmation.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t byte = payload[kFirstDigitByte + static_cast<std::size_t>(i / 2)];
-        const int digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        fields.m_ccConfirmation.push_back(static_cast<char>('0' + digit));
-    }
+    for (int i = 0; i < count; ++i)
+        fields.m_ccConfirmation.push_back(static_cast<char>('0' + CcDigit(i).Read(payload)));
     fields.m_rejected = static_cast<std::int32_t>(kRejected.Read(payload));
 }
 
@@ -147,9 +92,8 @@ char* WriteTwoDigits(char* out, std::uint32_t value) {
 
 // "MM/DD/YY hh:mm:ss", each part at least two digits.
 void DecodeBeacon(const Payload& payload, Zeb3ReportFields& fields) {
-    const std::uint32_t parts[] = {kBeaconMonth.Read(payload),  kBeaconDay.Read(payload),
-                                   kBeaconYear.Read(payload),   kBeaconHour.Read(payload),
-                                   kBeaconMinute.Read(payload), kBeaconSecond.Read(payload)};
+    std::uint32_t parts[std::size(kBeaconDateTime)];
+    for (std::size_t i = 0; i < std::size(parts); ++i) parts[i] = kBeaconDateTime[i].Read(payload);
     constexpr char kSeparators[] = "// ::";
     char text[32];
     char* end = WriteTwoDigits(text, parts[0]);
@@ -158,7 +102,7 @@ void DecodeBeacon(const Payload& payload, Zeb3ReportFields& fields) {
         end = WriteTwoDigits(end, parts[i]);
     }
     fields.m_dateTime.append(text, end);
-    fields.m_sequenceNumber = payload[2] << 8 | payload[5];
+    fields.m_sequenceNumber = static_cast<std::int32_t>(ReadJoined(payload, kSequenceNumber));
 }
 
 // The combined report's position follows the position report's rule, and
@@ -176,6 +120,11 @@ void DecodeCombined(const Payload& payload, int type, Zeb3ReportFields& fields) 
 }
 
 }  // namespace
+
+int Zeb3ReportDecoder::CcDigitCount(const Payload& payload) {
+    const auto count = static_cast<int>(kDigitCount.Read(payload));
+    return count == 0 || count > kMaxDigits ? kMaxDigits : count;
+}
 
 int Zeb3ReportDecoder::MessageType(const Payload& payload) {
     return static_cast<int>(kType.Read(payload));

@@ -45,6 +45,10 @@ public:
     static int MessageType(const Payload& payload);
     static Zeb3Kind KindOfType(int type);
 
+    // How many digits a C&C confirmation shows: its count byte, or all 14
+    // digits the payload holds when the count is 0 or asks for more.
+    static int CcDigitCount(const Payload& payload);
+
     // (degrees * 60 + minutes) * 1000 + thousandths, negated when signBit is 1.
     // No part is range-checked.
     static std::int32_t ComposeCoordinate(int signBit, int degrees, int minutes,

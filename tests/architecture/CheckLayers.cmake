@@ -28,6 +28,7 @@ check_files("${qt_include}" "Qt header outside framework/" ${outside_framework})
 # The window-free core includes no platform header either.
 file(GLOB core
   "${SOURCE_DIR}/decode/*.h" "${SOURCE_DIR}/decode/*.cpp"
+  "${SOURCE_DIR}/report/*.h" "${SOURCE_DIR}/report/*.cpp"
   "${SOURCE_DIR}/geo/CCoordinate.*" "${SOURCE_DIR}/geo/CLatitude.*" "${SOURCE_DIR}/geo/CLongitude.*"
   "${SOURCE_DIR}/shell/HexText.*" "${SOURCE_DIR}/shell/NotificationText.*"
   "${SOURCE_DIR}/shell/AttachmentFile.*"

@@ -1,4 +1,4 @@
-#include "cli/Zeb1TextReport.h"
+#include "report/Zeb1TextReport.h"
 
 #include <array>
 #include <string_view>

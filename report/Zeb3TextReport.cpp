@@ -1,8 +1,8 @@
-#include "cli/Zeb3TextReport.h"
+#include "report/Zeb3TextReport.h"
 
 #include <string>
 
-#include "cli/ShownText.h"
+#include "report/ShownText.h"
 #include "geo/CoordinateText.h"
 #include "geo/FixedText.h"
 

@@ -1,4 +1,4 @@
-#include "cli/Utf8Text.h"
+#include "report/Utf8Text.h"
 
 #include <array>
 

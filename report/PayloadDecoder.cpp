@@ -1,4 +1,4 @@
-#include "cli/PayloadDecoder.h"
+#include "report/PayloadDecoder.h"
 
 #include "decode/BganStatusDecoder.h"
 

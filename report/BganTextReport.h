@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/ReportSection.h"
+#include "report/ReportSection.h"
 #include "decode/BganStatusFields.h"
 
 // The BGAN status page as text.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/ReportSection.h"
+#include "report/ReportSection.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
 

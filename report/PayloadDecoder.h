@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cli/DecodedMessage.h"
+#include "report/DecodedMessage.h"
 
 // Runs the decoders in the window's order: ZEB-1 always, then ZEB-3, and the
 // BGAN status decode only for a payload that is no ZEB-3 report.

@@ -1,9 +1,9 @@
-#include "cli/ReportSection.h"
+#include "report/ReportSection.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "cli/Utf8Text.h"
+#include "report/Utf8Text.h"
 
 void ReportSection::Begin(std::string_view title, int indent) {
     m_title.assign(title);

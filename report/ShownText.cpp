@@ -1,4 +1,4 @@
-#include "cli/ShownText.h"
+#include "report/ShownText.h"
 
 const char* ShownText::GroupName(Zeb3Group group) {
     switch (group) {

@@ -1,4 +1,4 @@
-#include "cli/BganTextReport.h"
+#include "report/BganTextReport.h"
 
 #include <array>
 #include <string_view>
