@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/DecodedMessage.h"
+#include "report/DecodedMessage.h"
 #include "cli/InputResolver.h"
 #include "cli/JsonReport.h"
-#include "cli/PayloadDecoder.h"
+#include "report/PayloadDecoder.h"
 #include "decode/HexDigits.h"
 #include "cli/InputEcho.h"
 #include "fuzz/FuzzCheck.h"
