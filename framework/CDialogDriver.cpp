@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -115,7 +116,8 @@ void CDialogDriver::ReplaceText(int id, const std::string& text) {
 }
 
 void CDialogDriver::PressKey(Key key) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
     if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);
     if (target == nullptr) return;
     for (const KeyStroke& stroke : kKeyStrokes)
@@ -160,6 +162,19 @@ void CDialogDriver::RightClickFreeArea() {
             return;
         }
     }
+}
+
+void CDialogDriver::RightClick(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    const QPoint point = ClickPoint(control);
+    QTest::mouseClick(control, Qt::RightButton, {}, point);
+    // Test mouse events carry no context-menu request of their own.
+    if (QApplication::activePopupWidget() == nullptr) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, control->mapToGlobal(point));
+        QApplication::sendEvent(control, &event);
+    }
+    ProcessEvents();
 }
 
 void CDialogDriver::CloseWindow() {
@@ -222,6 +237,11 @@ bool CDialogDriver::IsVisible(int id) const {
 
 bool CDialogDriver::IsChecked(int id) const {
     return ControlText::IsChecked(ControlOf(m_dialog, id));
+}
+
+bool CDialogDriver::IsDrawnAsDefault(int id) const {
+    auto* button = qobject_cast<QPushButton*>(ControlOf(m_dialog, id));
+    return button != nullptr && button->isDefault();
 }
 
 int CDialogDriver::FocusedControl() const {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <utility>
 
 #include "framework/CWinApp.h"
@@ -11,6 +12,14 @@
 namespace {
 
 int g_openBoxes = 0;
+
+class OpenBox {
+public:
+    OpenBox() { ++g_openBoxes; }
+    ~OpenBox() { --g_openBoxes; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
 
 MessageBoxSink& Sink() {
     static MessageBoxSink sink;
@@ -30,11 +39,16 @@ int AfxMessageBox(const std::string& text) {
         return IDOK;
     }
     EnsureApplication();
+    QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    ++g_openBoxes;
-    box.exec();
-    --g_openBoxes;
+                    QMessageBox::Ok, owner);
+    {
+        const OpenBox open;
+        box.exec();
+    }
+    // As the classic box does, the window that was active before is active
+    // again, so the focus can go back into it.
+    if (owner) owner->activateWindow();
     return IDOK;
 }
 

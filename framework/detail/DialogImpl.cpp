@@ -11,7 +11,11 @@
 #include "framework/CWinApp.h"
 #include "framework/detail/Application.h"
 #include "framework/detail/CDialogAccess.h"
+#include "framework/detail/ContextMenu.h"
 #include "framework/detail/ControlFactory.h"
+#include "framework/detail/ControlText.h"
+#include "framework/detail/FocusNotifications.h"
+#include "framework/detail/HandlerBoundary.h"
 #include "framework/detail/DialogFont.h"
 #include "framework/detail/LineEdit.h"
 #include "framework/detail/PlainEdit.h"
@@ -43,8 +47,7 @@ CDialogImpl::~CDialogImpl() {
 
 bool CDialogImpl::BuildWindow(Role role) {
     DestroyWindow();
-    m_template = DialogTemplateRegistry::Find(m_templateId);
-    if (m_template == nullptr) return false;
+    m_template = &DialogTemplateRegistry::Get(m_templateId);
     EnsureApplication();
 
     const bool child = (m_template->styles & kDialogChild) != 0;
@@ -139,6 +142,20 @@ void CDialogImpl::FocusFirstTabStop() {
     if (m_pendingFocus && m_window->isVisible()) m_pendingFocus->setFocus(Qt::TabFocusReason);
 }
 
+void CDialogImpl::ReturnFocusTo(int id, bool selectAll) {
+    QPointer<QWidget> control = Control(id);
+    auto refocus = [control, selectAll] {
+        if (!control) return;
+        const FocusNotifications::Quiet quiet;
+        control->setFocus(Qt::OtherFocusReason);
+        if (selectAll) ControlText::SelectAll(control);
+    };
+    // Inside a focus change the move waits until the change is complete, and
+    // the handler that failed has written its fields back.
+    if (FocusNotifications::IsChangeUnderWay()) QTimer::singleShot(0, control, refocus);
+    else refocus();
+}
+
 void CDialogImpl::OnShown() {
     if (m_pendingFocus) m_pendingFocus->setFocus(Qt::TabFocusReason);
     m_pendingFocus = nullptr;
@@ -167,7 +184,7 @@ void CDialogImpl::OnEscapeKey() {
 }
 
 void CDialogImpl::OnHelpKey() {
-    if (CWinApp* app = AfxGetApp()) app->OnHelp();
+    if (CWinApp* app = AfxGetApp()) HandlerBoundary::Run([app] { app->OnHelp(); });
 }
 
 void CDialogImpl::OnCloseBox() {
@@ -177,7 +194,6 @@ void CDialogImpl::OnCloseBox() {
 bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
     if (!m_systemMenu || !m_window) return false;
     auto* menu = new QMenu(m_window);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("&Close"))->setData(static_cast<unsigned>(SC_CLOSE));
     for (const CMenu::Item& item : m_systemMenu->GetItems()) {
         if (item.separator) menu->addSeparator();
@@ -193,7 +209,7 @@ bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
             if (window) owner->SendSysCommand(id, 0);
         });
     });
-    menu->popup(globalPosition);
+    ContextMenu::Popup(menu, globalPosition);
     return true;
 }
 

@@ -22,8 +22,8 @@ public:
     CDialogImpl(CDialog& owner, int templateId, CDialog* parent);
     ~CDialogImpl();
 
-    // Builds the window and its controls; false when the template is not
-    // registered or a child's parent has no window.
+    // Builds the window and its controls; false when a child's parent has no
+    // window. A missing template throws DialogTemplateRegistry::MissingTemplate.
     bool BuildWindow(Role role);
     void DestroyWindow();
 
@@ -32,9 +32,14 @@ public:
     // The number of the control that `widget` belongs to, or kNoControlId.
     int IdOf(const QWidget* widget) const;
     const DialogTemplate* Template() const { return m_template; }
+    bool IsChild() const { return m_template != nullptr && (m_template->styles & kDialogChild) != 0; }
 
     // Puts the focus on the first enabled, visible tab stop once shown.
     void FocusFirstTabStop();
+
+    // Gives the focus back to a control whose text did not read, without
+    // reporting the move, and selects its whole text when `selectAll`.
+    void ReturnFocusTo(int id, bool selectAll);
 
     // Called by the window.
     void OnEnterKey();
