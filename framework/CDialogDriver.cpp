@@ -67,11 +67,19 @@ CDialogDriver::~CDialogDriver() {
     SetMessageBoxSink(std::move(m_previousSink));
 }
 
-void CDialogDriver::EnsureHeadlessApplication() {
+CDialogDriver::HeadlessApplication::HeadlessApplication(const char* programPath) {
     // The test discovery runs without the offscreen setting of CTest.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    EnsureApplication("framework_tests");
+    if (!Application::Exists()) m_application = std::make_unique<Application>(programPath);
+    // Tests open and close many windows; the run ends only with main().
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+CDialogDriver::HeadlessApplication::~HeadlessApplication() = default;
+
+void CDialogDriver::EnsureHeadlessApplication() {
+    if (Application::Exists()) return;
+    static HeadlessApplication application("zeb_window_test");
 }
 
 int CDialogDriver::RunModal(const std::function<void()>& actions) {

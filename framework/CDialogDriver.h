@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/MessageBox.h"
 
+class Application;
 class CDialog;
 
 // Acts as a user on a live dialog, by control number: real key and mouse
@@ -29,8 +31,22 @@ public:
     CDialogDriver(const CDialogDriver&) = delete;
     CDialogDriver& operator=(const CDialogDriver&) = delete;
 
-    // Makes the application, on the offscreen platform when none is chosen.
-    // Safe to call again.
+    // The window system for a test program's whole run, on the offscreen
+    // platform when none is chosen; the window tests' main() keeps one.
+    class HeadlessApplication {
+    public:
+        explicit HeadlessApplication(const char* programPath);
+        ~HeadlessApplication();
+        HeadlessApplication(const HeadlessApplication&) = delete;
+        HeadlessApplication& operator=(const HeadlessApplication&) = delete;
+
+    private:
+        std::unique_ptr<Application> m_application;
+    };
+
+    // Makes sure the window system runs: a program without the window tests'
+    // main() (a benchmark) gets one that lasts until it exits. Safe to call
+    // again.
     static void EnsureHeadlessApplication();
 
     // Runs the dialog modally and performs `actions` once its loop runs; a

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <cstdio>
 #include <utility>
 
 #include "framework/CWinApp.h"
@@ -38,7 +39,11 @@ int AfxMessageBox(const std::string& text) {
         Sink()(text, caption);
         return IDOK;
     }
-    EnsureApplication();
+    // Without a window system there is nowhere to show a box.
+    if (!Application::Exists()) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return IDOK;
+    }
     QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, owner);

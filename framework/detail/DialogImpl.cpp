@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <stdexcept>
 
 #include "framework/CDialog.h"
 #include "framework/CWinApp.h"
@@ -48,7 +49,7 @@ CDialogImpl::~CDialogImpl() {
 bool CDialogImpl::BuildWindow(Role role) {
     DestroyWindow();
     m_template = &DialogTemplateRegistry::Get(m_templateId);
-    EnsureApplication();
+    if (!Application::Exists()) throw std::logic_error("A dialog needs the window system that CWinApp::Run starts.");
 
     const bool child = (m_template->styles & kDialogChild) != 0;
     QWidget* parentWindow = OwnerWindowFor(m_parent);
@@ -56,6 +57,7 @@ bool CDialogImpl::BuildWindow(Role role) {
 
     m_role = role;
     m_ended = false;
+    m_destroying = false;
     m_window = new DialogWindow(*this, parentWindow, child);
     m_window->setFont(DialogFont::FromTemplate(m_template->fontName, m_template->fontPointSize));
     const DialogUnits units = DialogFont::UnitsOf(m_window->font());
