@@ -9,6 +9,7 @@
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/FocusNotifications.h"
 #include "framework/detail/HandlerBoundary.h"
+#include "framework/detail/ScopedCount.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ const MessageMapEntry* FindEntry(std::span<const MessageMapEntry> map, Notificat
             return &entry;
     return nullptr;
 }
-
-// Counts the exchanges under way, however each one ends.
-class ExchangeScope {
-public:
-    explicit ExchangeScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~ExchangeScope() { --m_depth; }
-    ExchangeScope(const ExchangeScope&) = delete;
-    ExchangeScope& operator=(const ExchangeScope&) = delete;
-
-private:
-    int& m_depth;
-};
 
 class WindowScope {
 public:
@@ -98,7 +87,7 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 bool CDialog::UpdateData(bool saveAndValidate) {
     if (!IsWindowCreated()) return false;
     CDataExchange exchange(this, saveAndValidate);
-    const ExchangeScope scope(m_impl->m_exchangeDepth);
+    const ScopedCount exchanges(m_impl->m_exchangeDepth);
     try {
         DoDataExchange(&exchange);
     } catch (const CDataExchange::Failure&) {

@@ -9,18 +9,11 @@
 #include "framework/CWinApp.h"
 #include "framework/StandardIds.h"
 #include "framework/detail/Application.h"
+#include "framework/detail/ScopedCount.h"
 
 namespace {
 
 int g_openBoxes = 0;
-
-class OpenBox {
-public:
-    OpenBox() { ++g_openBoxes; }
-    ~OpenBox() { --g_openBoxes; }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-};
 
 MessageBoxSink& Sink() {
     static MessageBoxSink sink;
@@ -48,7 +41,7 @@ int AfxMessageBox(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, owner);
     {
-        const OpenBox open;
+        const ScopedCount open(g_openBoxes);
         box.exec();
     }
     // As the classic box does, the window that was active before is active

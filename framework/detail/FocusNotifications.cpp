@@ -9,21 +9,9 @@ int g_changes = 0;
 
 }  // namespace
 
-FocusNotifications::Quiet::Quiet() {
-    ++g_quiet;
-}
+FocusNotifications::Quiet::Quiet() : m_count(g_quiet) {}
 
-FocusNotifications::Quiet::~Quiet() {
-    --g_quiet;
-}
-
-FocusNotifications::ChangeUnderWay::ChangeUnderWay() {
-    ++g_changes;
-}
-
-FocusNotifications::ChangeUnderWay::~ChangeUnderWay() {
-    --g_changes;
-}
+FocusNotifications::ChangeUnderWay::ChangeUnderWay() : m_count(g_changes) {}
 
 bool FocusNotifications::AreQuiet() {
     return g_quiet > 0;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "framework/detail/ScopedCount.h"
+
 class QFocusEvent;
 
 // When focus changes are reported to the dialogs. Two kinds of moves are not
@@ -16,18 +18,18 @@ public:
     class Quiet {
     public:
         Quiet();
-        ~Quiet();
-        Quiet(const Quiet&) = delete;
-        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        ScopedCount m_count;
     };
 
     // Lives while an edit reports that it gained or lost the focus.
     class ChangeUnderWay {
     public:
         ChangeUnderWay();
-        ~ChangeUnderWay();
-        ChangeUnderWay(const ChangeUnderWay&) = delete;
-        ChangeUnderWay& operator=(const ChangeUnderWay&) = delete;
+
+    private:
+        ScopedCount m_count;
     };
 
     // What an edit calls from its focus events. A popup menu (the edit's own,
