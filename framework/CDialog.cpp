@@ -52,7 +52,7 @@ CDialog::~CDialog() {
 }
 
 int CDialog::DoModal() {
-    if (!m_impl->BuildWindow(CDialogImpl::Role::Modal)) return -1;
+    if (!m_impl->BuildWindow()) return -1;
     // The window goes with the call, however the call ends.
     const WindowScope scope(*m_impl);
     DialogWindow* window = m_impl->Window();
@@ -65,7 +65,7 @@ int CDialog::DoModal() {
 bool CDialog::Create(int templateId, CDialog* parent) {
     m_impl->m_templateId = templateId;
     if (parent != nullptr) m_impl->m_parent = parent;
-    if (!m_impl->BuildWindow(CDialogImpl::Role::Modeless)) return false;
+    if (!m_impl->BuildWindow()) return false;
     // A page inside another window never takes the focus by appearing: the
     // user's typing stays where it is until the user or the program moves it.
     if (OnInitDialog() && !m_impl->IsChild()) m_impl->FocusFirstTabStop();

@@ -46,7 +46,7 @@ CDialogImpl::~CDialogImpl() {
     DestroyWindow();
 }
 
-bool CDialogImpl::BuildWindow(Role role) {
+bool CDialogImpl::BuildWindow() {
     DestroyWindow();
     m_template = &DialogTemplateRegistry::Get(m_templateId);
     if (!Application::Exists()) throw std::logic_error("A dialog needs the window system that CWinApp::Run starts.");
@@ -55,7 +55,6 @@ bool CDialogImpl::BuildWindow(Role role) {
     QWidget* parentWindow = OwnerWindowFor(m_parent);
     if (child && parentWindow == nullptr) return false;
 
-    m_role = role;
     m_ended = false;
     m_destroying = false;
     m_window = new DialogWindow(*this, parentWindow, child);

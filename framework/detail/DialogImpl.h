@@ -17,14 +17,12 @@ class CDialog;
 // the translation of their events into the dialog's notifications.
 class CDialogImpl {
 public:
-    enum class Role { Modal, Modeless };
-
     CDialogImpl(CDialog& owner, int templateId, CDialog* parent);
     ~CDialogImpl();
 
     // Builds the window and its controls; false when a child's parent has no
     // window. A missing template throws DialogTemplateRegistry::MissingTemplate.
-    bool BuildWindow(Role role);
+    bool BuildWindow();
     void DestroyWindow();
 
     DialogWindow* Window() const { return m_window; }
@@ -55,7 +53,6 @@ public:
     int m_exchangeDepth = 0;
     bool m_destroying = false;  // events from widgets being deleted are dropped
     bool m_ended = false;
-    Role m_role = Role::Modeless;
     std::unique_ptr<CMenu> m_systemMenu;
 
 private:
