@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -66,11 +67,19 @@ CDialogDriver::~CDialogDriver() {
     SetMessageBoxSink(std::move(m_previousSink));
 }
 
-void CDialogDriver::EnsureHeadlessApplication() {
+CDialogDriver::HeadlessApplication::HeadlessApplication(const char* programPath) {
     // The test discovery runs without the offscreen setting of CTest.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    EnsureApplication("framework_tests");
+    if (!Application::Exists()) m_application = std::make_unique<Application>(programPath);
+    // Tests open and close many windows; the run ends only with main().
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+CDialogDriver::HeadlessApplication::~HeadlessApplication() = default;
+
+void CDialogDriver::EnsureHeadlessApplication() {
+    if (Application::Exists()) return;
+    static HeadlessApplication application("zeb_window_test");
 }
 
 int CDialogDriver::RunModal(const std::function<void()>& actions) {
@@ -115,7 +124,8 @@ void CDialogDriver::ReplaceText(int id, const std::string& text) {
 }
 
 void CDialogDriver::PressKey(Key key) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
     if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);
     if (target == nullptr) return;
     for (const KeyStroke& stroke : kKeyStrokes)
@@ -160,6 +170,19 @@ void CDialogDriver::RightClickFreeArea() {
             return;
         }
     }
+}
+
+void CDialogDriver::RightClick(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    const QPoint point = ClickPoint(control);
+    QTest::mouseClick(control, Qt::RightButton, {}, point);
+    // Test mouse events carry no context-menu request of their own.
+    if (QApplication::activePopupWidget() == nullptr) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, control->mapToGlobal(point));
+        QApplication::sendEvent(control, &event);
+    }
+    ProcessEvents();
 }
 
 void CDialogDriver::CloseWindow() {
@@ -222,6 +245,11 @@ bool CDialogDriver::IsVisible(int id) const {
 
 bool CDialogDriver::IsChecked(int id) const {
     return ControlText::IsChecked(ControlOf(m_dialog, id));
+}
+
+bool CDialogDriver::IsDrawnAsDefault(int id) const {
+    auto* button = qobject_cast<QPushButton*>(ControlOf(m_dialog, id));
+    return button != nullptr && button->isDefault();
 }
 
 int CDialogDriver::FocusedControl() const {

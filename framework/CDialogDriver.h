@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/MessageBox.h"
 
+class Application;
 class CDialog;
 
 // Acts as a user on a live dialog, by control number: real key and mouse
@@ -29,8 +31,22 @@ public:
     CDialogDriver(const CDialogDriver&) = delete;
     CDialogDriver& operator=(const CDialogDriver&) = delete;
 
-    // Makes the application, on the offscreen platform when none is chosen.
-    // Safe to call again.
+    // The window system for a test program's whole run, on the offscreen
+    // platform when none is chosen; the window tests' main() keeps one.
+    class HeadlessApplication {
+    public:
+        explicit HeadlessApplication(const char* programPath);
+        ~HeadlessApplication();
+        HeadlessApplication(const HeadlessApplication&) = delete;
+        HeadlessApplication& operator=(const HeadlessApplication&) = delete;
+
+    private:
+        std::unique_ptr<Application> m_application;
+    };
+
+    // Makes sure the window system runs: a program without the window tests'
+    // main() (a benchmark) gets one that lasts until it exits. Safe to call
+    // again.
     static void EnsureHeadlessApplication();
 
     // Runs the dialog modally and performs `actions` once its loop runs; a
@@ -43,13 +59,16 @@ public:
     // Selects the whole text of the control with Ctrl+A, then types `text`
     // (or deletes the selection when `text` is empty).
     void ReplaceText(int id, const std::string& text);
-    // Sends `key` to the control that has the focus (or to the dialog).
+    // Sends `key` to the open popup menu, else to the control that has the
+    // focus, else to the dialog.
     void PressKey(Key key);
     // Puts `text` on the clipboard and pastes it into the control with Ctrl+V.
     void Paste(int id, const std::string& text);
     void Click(int id);
     void ClickTab(int id, int index);
     void RightClickFreeArea();
+    // Right-clicks the control, which opens its popup menu (an edit's own).
+    void RightClick(int id);
     // The title bar's close button.
     void CloseWindow();
     // The items of the open popup menu ("" for a separator); empty when none is open.
@@ -67,6 +86,8 @@ public:
     bool IsEnabled(int id) const;
     bool IsVisible(int id) const;
     bool IsChecked(int id) const;
+    // Whether a push button is drawn as the dialog's default button.
+    bool IsDrawnAsDefault(int id) const;
     // The number of this dialog's control that has the focus; -1 when none.
     int FocusedControl() const;
     // The selected range [start, end) of an edit.

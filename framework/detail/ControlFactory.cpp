@@ -84,8 +84,10 @@ QWidget* CreateCheckBox(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
     auto* button = new QPushButton(TextOf(control), parent);
-    // Enter is handled by the dialog itself, the classic way.
+    // Enter is handled by the dialog itself, the classic way; the default
+    // button only looks the part.
     button->setAutoDefault(false);
+    button->setDefault(Has(control, kControlDefaultButton));
     return button;
 }
 
@@ -95,11 +97,15 @@ QWidget* CreateTabControl(const ControlTemplate& control, QWidget* parent) {
     return tabs;
 }
 
+// The classic icon control takes the size of its icon, whatever size the
+// template gives; ControlFactory::Create keeps the size set here.
 QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
     auto* label = new QLabel(parent);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = parent->style()->standardIcon(QStyle::SP_ComputerIcon);
-    label->setPixmap(icon.pixmap(32, 32));
+    const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
+    label->setPixmap(icon.pixmap(size, size));
+    label->resize(size, size);
     return label;
 }
 
@@ -130,7 +136,8 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
     if (widget == nullptr) return nullptr;
 
     const DialogUnits::PixelRect rect = units.ToPixels(control.rect);
-    widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    if (control.kind == ControlKind::Icon) widget->move(rect.x, rect.y);
+    else widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
     if (control.kind != ControlKind::StaticText && control.kind != ControlKind::GroupBox &&
         control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
         widget->setFocusPolicy(FocusPolicyOf(control));

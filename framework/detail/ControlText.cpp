@@ -48,10 +48,6 @@ bool ControlText::SetText(QWidget* control, const QString& text) {
     return true;
 }
 
-bool ControlText::IsEdit(const QWidget* control) {
-    return qobject_cast<const QLineEdit*>(control) != nullptr || dynamic_cast<const PlainEdit*>(control) != nullptr;
-}
-
 void ControlText::SelectAll(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();  // leaves the caret at the end, in view
