@@ -300,13 +300,14 @@ TEST_F(CMainDlgTest, APageShownForTheFirstTimeLeavesTheFocusWhereTheUserTypes) {
     Run("", [&] {
         driver.TypeText(IDC_PAYLOAD, kPosition);
         EXPECT_THAT(VisiblePages(window), ElementsAre("CZeb3DecodeDlg"));
-        GTEST_SKIP() << "needs framework fix: a hidden page no longer stealing the focus when first shown";
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
         driver.PressKey(Key::Backspace);
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition.substr(0, 17));
     });
 }
 
+// Tab runs from the payload box through the tab stops of the page on show
+// that can take the focus, and round; the hidden pages are out of reach.
 TEST_F(CMainDlgTest, TabMovesThroughThePayloadBoxAndTheVisiblePageOnly) {
     Run(kPosition, [&] {
         CDialogDriver page(window.m_zeb3Page);
@@ -314,17 +315,19 @@ TEST_F(CMainDlgTest, TabMovesThroughThePayloadBoxAndTheVisiblePageOnly) {
         EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LATITUDE);
         page.PressKey(Key::BackTab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
-        GTEST_SKIP() << "needs framework fix: Tab through the visible child pages' tab stops";
         driver.PressKey(Key::Tab);
         page.PressKey(Key::Tab);
         EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LONGITUDE);
+        page.PressKey(Key::Tab);  // the satellite count of the position report
+        EXPECT_EQ(page.FocusedControl(), IDC_SATELLITE_COUNT);
         page.PressKey(Key::Tab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
         driver.PressKey(Key::BackTab);
-        EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LONGITUDE);
+        EXPECT_EQ(page.FocusedControl(), IDC_SATELLITE_COUNT);
         // The hidden report page's edits are out of reach.
         driver.Focus(IDC_PAYLOAD);
-        driver.Paste(IDC_PAYLOAD, kStatus);
+        driver.Paste(IDC_PAYLOAD, kNeither);
+        EXPECT_THAT(VisiblePages(window), ElementsAre("CIllMsgDlg"));
         driver.PressKey(Key::Tab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
     });
