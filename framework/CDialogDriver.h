@@ -17,7 +17,24 @@ class CDialog;
 // instead of shown.
 class CDialogDriver {
 public:
-    enum class Key { Enter, Escape, Tab, BackTab, AltSpace, Delete, Backspace, Home, End, SelectAll, Cut, F1 };
+    enum class Key {
+        Enter,
+        Escape,
+        Tab,
+        BackTab,
+        AltSpace,
+        Delete,
+        Backspace,
+        Home,
+        End,
+        SelectAll,
+        Cut,
+        F1,
+        CtrlTab,
+        CtrlShiftTab,
+        CtrlPageDown,
+        CtrlPageUp,
+    };
 
     struct Message {
         std::string text;
@@ -64,7 +81,11 @@ public:
     void PressKey(Key key);
     // Puts `text` on the clipboard and pastes it into the control with Ctrl+V.
     void Paste(int id, const std::string& text);
+    // Clicks the control itself, whatever lies over it.
     void Click(int id);
+    // Clicks where the control is drawn, through its top-level window: the
+    // click reaches whatever the user sees on top at that point.
+    void ClickThroughWindow(int id);
     void ClickTab(int id, int index);
     void RightClickFreeArea();
     // Right-clicks the control, which opens its popup menu (an edit's own).
@@ -80,6 +101,12 @@ public:
     std::string Text(int id) const;
     // A control's text with its "&" marks resolved, as it is drawn.
     std::string DisplayedText(int id) const;
+    // What the control's box shows of its text: for an edit, the part that
+    // is scrolled into view; for a static text, the lines that fit in the
+    // box, joined by "\n".
+    std::string VisibleText(int id) const;
+    // Whether a check box's square is drawn whole inside its box.
+    bool IsIndicatorWhole(int id) const;
     std::vector<std::string> TabTexts(int id) const;
     // The name a screen reader announces for the control.
     std::string AccessibleName(int id) const;

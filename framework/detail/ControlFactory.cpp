@@ -59,7 +59,6 @@ QWidget* CreateMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
 QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment((Has(control, kControlCentred) ? Qt::AlignHCenter
                          : Has(control, kControlRightAligned) ? Qt::AlignRight
                                                               : Qt::AlignLeft) |
@@ -109,6 +108,21 @@ QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
     return label;
 }
 
+// A label wraps its words only when its box holds two lines: the toolkit's
+// font can be a little wider than the one the layout was drawn with, and a
+// one-line label that wrapped would lose its second word below its box.
+void FitLabel(QLabel* label) {
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+}
+
+// A box lower than the style's check square gets the square's height,
+// centred on its template box, so the square is drawn whole.
+void FitCheckBox(QCheckBox* box) {
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+    if (box->height() >= indicator) return;
+    box->setGeometry(box->x(), box->y() - (indicator - box->height()) / 2, box->width(), indicator);
+}
+
 using Creator = QWidget* (*)(const ControlTemplate&, QWidget*);
 
 struct KindCreator {
@@ -138,6 +152,8 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
     const DialogUnits::PixelRect rect = units.ToPixels(control.rect);
     if (control.kind == ControlKind::Icon) widget->move(rect.x, rect.y);
     else widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == ControlKind::StaticText) FitLabel(label);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) FitCheckBox(box);
     if (control.kind != ControlKind::StaticText && control.kind != ControlKind::GroupBox &&
         control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
         widget->setFocusPolicy(FocusPolicyOf(control));
