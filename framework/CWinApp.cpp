@@ -1,6 +1,7 @@
 #include "framework/CWinApp.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "framework/detail/Application.h"
@@ -32,6 +33,7 @@ int CWinApp::Run(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open a display: %s\n", m_appName.c_str(), reason->c_str());
         return 1;
     }
+    if (!m_desktopFileName.empty()) QGuiApplication::setDesktopFileName(QString::fromStdString(m_desktopFileName));
     bool loop = false;
     HandlerBoundary::Run([this, &loop] { loop = InitInstance(); });
     return loop ? QCoreApplication::exec() : 0;
@@ -42,6 +44,10 @@ bool CWinApp::InitInstance() {
 }
 
 void CWinApp::OnHelp() {}
+
+void CWinApp::SetDesktopFileName(const std::string& name) {
+    m_desktopFileName = name;
+}
 
 const std::string& CWinApp::GetAppName() const {
     return m_appName;
