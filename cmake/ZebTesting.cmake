@@ -16,6 +16,12 @@ function(add_zeb_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
   zeb_set_warnings(${name})
+  # GCC 12 at -O3 reports an overlapping copy when a one-character literal is
+  # assigned to a std::string (GCC bug 105329), as the tables of expected
+  # fields do; it stays a warning, so it cannot stop a warnings-as-errors build.
+  if(ZEB_WARNINGS_AS_ERRORS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-error=restrict)
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
