@@ -6,7 +6,9 @@
 #include "shell/CMainDlg.h"
 
 // No name of its own: message boxes are captioned with the executable's name.
-CZebDecodeApp::CZebDecodeApp() : CWinApp(nullptr) {}
+CZebDecodeApp::CZebDecodeApp() : CWinApp(nullptr) {
+    SetDesktopFileName(ZEB_APP_ID);
+}
 
 // Returns false: the program ends when the window closes, without a message
 // loop of its own.

@@ -3,15 +3,24 @@ include(GoogleTest)
 
 # add_zeb_test(<name> SOURCES <files...> LIBS <targets...> [WINDOWED])
 # One GoogleTest executable whose cases CTest lists one by one. WINDOWED tests
-# drive real widgets and run on Qt's offscreen platform, so they need no display.
+# drive real widgets and run on Qt's offscreen platform, so they need no display;
+# their main() keeps the window system for the whole run.
 function(add_zeb_test name)
   cmake_parse_arguments(ARG "WINDOWED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  zeb_set_warnings(${name})
   set(environment "")
+  set(test_main GTest::gtest_main)
   if(ARG_WINDOWED)
     set(environment "QT_QPA_PLATFORM=offscreen")
+    set(test_main zeb::window_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
+  zeb_set_warnings(${name})
+  # GCC 12 at -O3 reports an overlapping copy when a one-character literal is
+  # assigned to a std::string (GCC bug 105329), as the tables of expected
+  # fields do; it stays a warning, so it cannot stop a warnings-as-errors build.
+  if(ZEB_WARNINGS_AS_ERRORS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-error=restrict)
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."

@@ -61,7 +61,7 @@ private:
 }  // namespace
 
 bool SetApplicationIcon(std::string_view svgText) {
-    EnsureApplication();
+    if (!Application::Exists()) return false;
     auto engine = std::make_unique<SvgTextIconEngine>(
         QByteArray(svgText.data(), static_cast<qsizetype>(svgText.size())));
     if (svgText.empty() || !engine->CanRead()) return false;

@@ -11,8 +11,7 @@
 
 bool RunBareWindowOnce(int templateId) {
     const DialogTemplate* dialogTemplate = DialogTemplateRegistry::Find(templateId);
-    if (dialogTemplate == nullptr) return false;
-    EnsureApplication();
+    if (dialogTemplate == nullptr || !Application::Exists()) return false;
     QDialog window;
     window.setFont(DialogFont::FromTemplate(dialogTemplate->fontName, dialogTemplate->fontPointSize));
     const DialogUnits::PixelRect rect = DialogFont::UnitsOf(window.font()).ToPixels(dialogTemplate->rect);

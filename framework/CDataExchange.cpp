@@ -1,6 +1,8 @@
 #include "framework/CDataExchange.h"
 
 #include "framework/CDialog.h"
+#include "framework/detail/CDialogAccess.h"
+#include "framework/detail/DialogImpl.h"
 #include "res/DialogTemplate.h"
 
 CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
@@ -20,9 +22,7 @@ void CDataExchange::PrepareEditCtrl(int id) {
 }
 
 void CDataExchange::Fail() {
-    if (m_bSaveAndValidate && m_idLastControl != kNoControlId) {
-        m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
-        if (m_bEditLastControl) m_pDlgWnd->SelectAllText(m_idLastControl);
-    }
+    if (m_bSaveAndValidate && m_idLastControl != kNoControlId)
+        CDialogAccess::ImplOf(*m_pDlgWnd)->ReturnFocusTo(m_idLastControl, m_bEditLastControl);
     throw Failure{};
 }

@@ -7,6 +7,9 @@
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
 #include "framework/detail/DialogImpl.h"
+#include "framework/detail/FocusNotifications.h"
+#include "framework/detail/HandlerBoundary.h"
+#include "framework/detail/ScopedCount.h"
 
 namespace {
 
@@ -20,6 +23,17 @@ const MessageMapEntry* FindEntry(std::span<const MessageMapEntry> map, Notificat
             return &entry;
     return nullptr;
 }
+
+class WindowScope {
+public:
+    explicit WindowScope(CDialogImpl& impl) : m_impl(impl) {}
+    ~WindowScope() { m_impl.DestroyWindow(); }
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+
+private:
+    CDialogImpl& m_impl;
+};
 
 }  // namespace
 
@@ -38,21 +52,23 @@ CDialog::~CDialog() {
 }
 
 int CDialog::DoModal() {
-    if (!m_impl->BuildWindow(CDialogImpl::Role::Modal)) return -1;
+    if (!m_impl->BuildWindow()) return -1;
+    // The window goes with the call, however the call ends.
+    const WindowScope scope(*m_impl);
     DialogWindow* window = m_impl->Window();
     window->setModal(true);
     if (OnInitDialog()) m_impl->FocusFirstTabStop();
     // A dialog that ended during its initialisation never shows.
-    const int result = m_impl->m_ended ? window->result() : window->exec();
-    m_impl->DestroyWindow();
-    return result;
+    return m_impl->m_ended ? window->result() : window->exec();
 }
 
 bool CDialog::Create(int templateId, CDialog* parent) {
     m_impl->m_templateId = templateId;
     if (parent != nullptr) m_impl->m_parent = parent;
-    if (!m_impl->BuildWindow(CDialogImpl::Role::Modeless)) return false;
-    if (OnInitDialog()) m_impl->FocusFirstTabStop();
+    if (!m_impl->BuildWindow()) return false;
+    // A page inside another window never takes the focus by appearing: the
+    // user's typing stays where it is until the user or the program moves it.
+    if (OnInitDialog() && !m_impl->IsChild()) m_impl->FocusFirstTabStop();
     if ((m_impl->Template()->styles & kDialogVisible) && !m_impl->m_ended) m_impl->Window()->show();
     return true;
 }
@@ -71,18 +87,13 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 bool CDialog::UpdateData(bool saveAndValidate) {
     if (!IsWindowCreated()) return false;
     CDataExchange exchange(this, saveAndValidate);
-    ++m_impl->m_exchangeDepth;
-    bool succeeded = true;
+    const ScopedCount exchanges(m_impl->m_exchangeDepth);
     try {
         DoDataExchange(&exchange);
     } catch (const CDataExchange::Failure&) {
-        succeeded = false;
-    } catch (...) {
-        --m_impl->m_exchangeDepth;
-        throw;
+        return false;
     }
-    --m_impl->m_exchangeDepth;
-    return succeeded;
+    return true;
 }
 
 void CDialog::OnOK() {
@@ -205,19 +216,23 @@ int CDialog::IsDlgButtonChecked(int id) const {
 
 void CDialog::SendCommand(int id) {
     if (m_impl->m_destroying) return;
-    const auto map = GetMessageMap();
-    const MessageMapEntry* entry = FindEntry(map, Notification::ButtonClicked, id);
-    if (entry == nullptr) entry = FindEntry(map, Notification::CommandRange, id);
-    if (entry != nullptr) entry->invoke(*this, static_cast<unsigned>(id), 0);
-    else if (id == IDOK) OnOK();
-    else if (id == IDCANCEL) OnCancel();
+    HandlerBoundary::Run([this, id] {
+        const auto map = GetMessageMap();
+        const MessageMapEntry* entry = FindEntry(map, Notification::ButtonClicked, id);
+        if (entry == nullptr) entry = FindEntry(map, Notification::CommandRange, id);
+        if (entry != nullptr) entry->invoke(*this, static_cast<unsigned>(id), 0);
+        else if (id == IDOK) OnOK();
+        else if (id == IDCANCEL) OnCancel();
+    });
 }
 
 void CDialog::SendNotification(Notification kind, int id) {
     if (m_impl->m_destroying) return;
     // The program's own writes are not the user's edits.
     if (kind == Notification::EditChange && m_impl->m_exchangeDepth > 0) return;
-    if ((kind == Notification::EditSetFocus || kind == Notification::EditKillFocus) && IsMessageBoxOpen()) return;
+    if ((kind == Notification::EditSetFocus || kind == Notification::EditKillFocus) &&
+        (IsMessageBoxOpen() || FocusNotifications::AreQuiet()))
+        return;
     if (kind == Notification::ButtonClicked || kind == Notification::CommandRange) {
         SendCommand(id);
         return;
@@ -226,14 +241,18 @@ void CDialog::SendNotification(Notification kind, int id) {
         SendSysCommand(static_cast<unsigned>(id), 0);
         return;
     }
-    if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), kind, id))
-        entry->invoke(*this, static_cast<unsigned>(id), 0);
+    HandlerBoundary::Run([this, kind, id] {
+        if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), kind, id))
+            entry->invoke(*this, static_cast<unsigned>(id), 0);
+    });
 }
 
 void CDialog::SendSysCommand(unsigned id, long param) {
     if (m_impl->m_destroying) return;
-    if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), Notification::SysCommand, 0))
-        entry->invoke(*this, id, param);
-    else
-        OnSysCommand(id, param);
+    HandlerBoundary::Run([this, id, param] {
+        if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), Notification::SysCommand, 0))
+            entry->invoke(*this, id, param);
+        else
+            OnSysCommand(id, param);
+    });
 }

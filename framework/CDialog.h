@@ -23,12 +23,13 @@ public:
     CDialog& operator=(const CDialog&) = delete;
 
     // Runs the dialog until it ends and returns the result given to
-    // EndDialog; -1 when the template is missing.
+    // EndDialog. A template that does not exist is the program's fault:
+    // DoModal and Create throw DialogTemplateRegistry::MissingTemplate.
     int DoModal();
 
     // Creates the dialog as a modeless window: a child inside `parent` when
-    // the template says child. Returns false when the template is missing or
-    // the parent has no window.
+    // the template says child. Returns false when a child's parent has no
+    // window.
     bool Create(int templateId, CDialog* parent = nullptr);
     // The same on the template and parent given at construction.
     bool Create(CDialog* parent = nullptr);

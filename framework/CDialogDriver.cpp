@@ -7,10 +7,15 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <cstdlib>
 
@@ -43,6 +48,10 @@ const KeyStroke kKeyStrokes[] = {
     {CDialogDriver::Key::SelectAll, Qt::Key_A, Qt::ControlModifier},
     {CDialogDriver::Key::Cut, Qt::Key_X, Qt::ControlModifier},
     {CDialogDriver::Key::F1, Qt::Key_F1, Qt::NoModifier},
+    {CDialogDriver::Key::CtrlTab, Qt::Key_Tab, Qt::ControlModifier},
+    {CDialogDriver::Key::CtrlShiftTab, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+    {CDialogDriver::Key::CtrlPageDown, Qt::Key_PageDown, Qt::ControlModifier},
+    {CDialogDriver::Key::CtrlPageUp, Qt::Key_PageUp, Qt::ControlModifier},
 };
 
 QPoint ClickPoint(QWidget* widget) {
@@ -52,6 +61,37 @@ QPoint ClickPoint(QWidget* widget) {
         return widget->layoutDirection() == Qt::RightToLeft ? QPoint(widget->width() - 6, widget->height() / 2)
                                                             : QPoint(6, widget->height() / 2);
     return widget->rect().center();
+}
+
+// The characters between the edit's left and right inner edges, as it is
+// scrolled now.
+QString VisibleEditText(QLineEdit* edit) {
+    (void)edit->grab();  // the edit scrolls its text when it is drawn
+    const QRect inside = edit->contentsRect().adjusted(4, 0, -4, 0);
+    const int first = edit->cursorPositionAt(QPoint(inside.left(), inside.center().y()));
+    const int last = edit->cursorPositionAt(QPoint(inside.right(), inside.center().y()));
+    return edit->text().mid(first, last - first);
+}
+
+// The lines of a label's text laid out as the label lays them out, as many as
+// its box holds whole.
+QString VisibleLabelLines(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QRect box = label->contentsRect();
+    QStringList lines;
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        if (top + line.height() > box.height() + 0.5) break;
+        lines.append(label->text().mid(line.textStart(), line.textLength()).trimmed());
+        top += line.height();
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -66,11 +106,19 @@ CDialogDriver::~CDialogDriver() {
     SetMessageBoxSink(std::move(m_previousSink));
 }
 
-void CDialogDriver::EnsureHeadlessApplication() {
+CDialogDriver::HeadlessApplication::HeadlessApplication(const char* programPath) {
     // The test discovery runs without the offscreen setting of CTest.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    EnsureApplication("framework_tests");
+    if (!Application::Exists()) m_application = std::make_unique<Application>(programPath);
+    // Tests open and close many windows; the run ends only with main().
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+CDialogDriver::HeadlessApplication::~HeadlessApplication() = default;
+
+void CDialogDriver::EnsureHeadlessApplication() {
+    if (Application::Exists()) return;
+    static HeadlessApplication application("zeb_window_test");
 }
 
 int CDialogDriver::RunModal(const std::function<void()>& actions) {
@@ -115,7 +163,8 @@ void CDialogDriver::ReplaceText(int id, const std::string& text) {
 }
 
 void CDialogDriver::PressKey(Key key) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
     if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);
     if (target == nullptr) return;
     for (const KeyStroke& stroke : kKeyStrokes)
@@ -134,6 +183,17 @@ void CDialogDriver::Paste(int id, const std::string& text) {
 
 void CDialogDriver::Click(int id) {
     if (QWidget* control = ControlOf(m_dialog, id)) QTest::mouseClick(control, Qt::LeftButton, {}, ClickPoint(control));
+    ProcessEvents();
+}
+
+void CDialogDriver::ClickThroughWindow(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    QWidget* window = control ? control->window() : nullptr;
+    if (window == nullptr || window->windowHandle() == nullptr) return;
+    // Through the window system, which finds the widget under the point as
+    // it does for a real click; a click sent to a widget skips that search.
+    const QPoint point = control->mapTo(window, ClickPoint(control));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     ProcessEvents();
 }
 
@@ -160,6 +220,19 @@ void CDialogDriver::RightClickFreeArea() {
             return;
         }
     }
+}
+
+void CDialogDriver::RightClick(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    const QPoint point = ClickPoint(control);
+    QTest::mouseClick(control, Qt::RightButton, {}, point);
+    // Test mouse events carry no context-menu request of their own.
+    if (QApplication::activePopupWidget() == nullptr) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, control->mapToGlobal(point));
+        QApplication::sendEvent(control, &event);
+    }
+    ProcessEvents();
 }
 
 void CDialogDriver::CloseWindow() {
@@ -197,6 +270,22 @@ std::string CDialogDriver::DisplayedText(int id) const {
     return control ? ControlText::DisplayedLabelText(ControlText::Text(control)).toStdString() : std::string();
 }
 
+std::string CDialogDriver::VisibleText(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return VisibleEditText(edit).toStdString();
+    if (auto* label = qobject_cast<QLabel*>(control)) return VisibleLabelLines(label).toStdString();
+    return {};
+}
+
+bool CDialogDriver::IsIndicatorWhole(int id) const {
+    auto* box = qobject_cast<QCheckBox*>(ControlOf(m_dialog, id));
+    if (box == nullptr) return false;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    return box->rect().contains(indicator);
+}
+
 std::string CDialogDriver::AccessibleName(int id) const {
     QWidget* control = ControlOf(m_dialog, id);
     return control ? control->accessibleName().toStdString() : std::string();
@@ -222,6 +311,11 @@ bool CDialogDriver::IsVisible(int id) const {
 
 bool CDialogDriver::IsChecked(int id) const {
     return ControlText::IsChecked(ControlOf(m_dialog, id));
+}
+
+bool CDialogDriver::IsDrawnAsDefault(int id) const {
+    auto* button = qobject_cast<QPushButton*>(ControlOf(m_dialog, id));
+    return button != nullptr && button->isDefault();
 }
 
 int CDialogDriver::FocusedControl() const {

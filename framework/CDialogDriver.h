@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/MessageBox.h"
 
+class Application;
 class CDialog;
 
 // Acts as a user on a live dialog, by control number: real key and mouse
@@ -15,7 +17,24 @@ class CDialog;
 // instead of shown.
 class CDialogDriver {
 public:
-    enum class Key { Enter, Escape, Tab, BackTab, AltSpace, Delete, Backspace, Home, End, SelectAll, Cut, F1 };
+    enum class Key {
+        Enter,
+        Escape,
+        Tab,
+        BackTab,
+        AltSpace,
+        Delete,
+        Backspace,
+        Home,
+        End,
+        SelectAll,
+        Cut,
+        F1,
+        CtrlTab,
+        CtrlShiftTab,
+        CtrlPageDown,
+        CtrlPageUp,
+    };
 
     struct Message {
         std::string text;
@@ -29,8 +48,22 @@ public:
     CDialogDriver(const CDialogDriver&) = delete;
     CDialogDriver& operator=(const CDialogDriver&) = delete;
 
-    // Makes the application, on the offscreen platform when none is chosen.
-    // Safe to call again.
+    // The window system for a test program's whole run, on the offscreen
+    // platform when none is chosen; the window tests' main() keeps one.
+    class HeadlessApplication {
+    public:
+        explicit HeadlessApplication(const char* programPath);
+        ~HeadlessApplication();
+        HeadlessApplication(const HeadlessApplication&) = delete;
+        HeadlessApplication& operator=(const HeadlessApplication&) = delete;
+
+    private:
+        std::unique_ptr<Application> m_application;
+    };
+
+    // Makes sure the window system runs: a program without the window tests'
+    // main() (a benchmark) gets one that lasts until it exits. Safe to call
+    // again.
     static void EnsureHeadlessApplication();
 
     // Runs the dialog modally and performs `actions` once its loop runs; a
@@ -43,13 +76,20 @@ public:
     // Selects the whole text of the control with Ctrl+A, then types `text`
     // (or deletes the selection when `text` is empty).
     void ReplaceText(int id, const std::string& text);
-    // Sends `key` to the control that has the focus (or to the dialog).
+    // Sends `key` to the open popup menu, else to the control that has the
+    // focus, else to the dialog.
     void PressKey(Key key);
     // Puts `text` on the clipboard and pastes it into the control with Ctrl+V.
     void Paste(int id, const std::string& text);
+    // Clicks the control itself, whatever lies over it.
     void Click(int id);
+    // Clicks where the control is drawn, through its top-level window: the
+    // click reaches whatever the user sees on top at that point.
+    void ClickThroughWindow(int id);
     void ClickTab(int id, int index);
     void RightClickFreeArea();
+    // Right-clicks the control, which opens its popup menu (an edit's own).
+    void RightClick(int id);
     // The title bar's close button.
     void CloseWindow();
     // The items of the open popup menu ("" for a separator); empty when none is open.
@@ -61,12 +101,20 @@ public:
     std::string Text(int id) const;
     // A control's text with its "&" marks resolved, as it is drawn.
     std::string DisplayedText(int id) const;
+    // What the control's box shows of its text: for an edit, the part that
+    // is scrolled into view; for a static text, the lines that fit in the
+    // box, joined by "\n".
+    std::string VisibleText(int id) const;
+    // Whether a check box's square is drawn whole inside its box.
+    bool IsIndicatorWhole(int id) const;
     std::vector<std::string> TabTexts(int id) const;
     // The name a screen reader announces for the control.
     std::string AccessibleName(int id) const;
     bool IsEnabled(int id) const;
     bool IsVisible(int id) const;
     bool IsChecked(int id) const;
+    // Whether a push button is drawn as the dialog's default button.
+    bool IsDrawnAsDefault(int id) const;
     // The number of this dialog's control that has the focus; -1 when none.
     int FocusedControl() const;
     // The selected range [start, end) of an edit.

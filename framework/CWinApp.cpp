@@ -1,8 +1,11 @@
 #include "framework/CWinApp.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
 
 #include "framework/detail/Application.h"
+#include "framework/detail/HandlerBoundary.h"
 
 namespace {
 
@@ -21,11 +24,19 @@ CWinApp::~CWinApp() {
 
 int CWinApp::Run(int argc, char** argv) {
     m_arguments.assign(argv, argv + argc);
-    const std::string program = m_arguments.empty() ? std::string() : m_arguments.front();
+    const std::string program = m_arguments.empty() ? std::string("zeb4decode") : m_arguments.front();
     if (m_appName.empty()) m_appName = AppNameFromProgramPath(program);
-    EnsureApplication(program.empty() ? "zeb4decode" : program.c_str());
-    if (!InitInstance()) return 0;
-    return QCoreApplication::exec();
+    // The window system lives for this call and is shut down in order when
+    // it returns, after every window of the run has gone.
+    std::unique_ptr<Application> application;
+    if (const std::optional<std::string> reason = Application::Start(application, program, m_appName)) {
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", m_appName.c_str(), reason->c_str());
+        return 1;
+    }
+    if (!m_desktopFileName.empty()) QGuiApplication::setDesktopFileName(QString::fromStdString(m_desktopFileName));
+    bool loop = false;
+    HandlerBoundary::Run([this, &loop] { loop = InitInstance(); });
+    return loop ? QCoreApplication::exec() : 0;
 }
 
 bool CWinApp::InitInstance() {
@@ -33,6 +44,10 @@ bool CWinApp::InitInstance() {
 }
 
 void CWinApp::OnHelp() {}
+
+void CWinApp::SetDesktopFileName(const std::string& name) {
+    m_desktopFileName = name;
+}
 
 const std::string& CWinApp::GetAppName() const {
     return m_appName;

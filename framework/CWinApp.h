@@ -27,6 +27,11 @@ public:
     // The Help command (F1): there is no help content, so it does nothing.
     virtual void OnHelp();
 
+    // The name of the desktop entry (without ".desktop") that describes the
+    // program, so a desktop shows the entry's icon and name for its windows.
+    // Takes effect when Run starts the window system.
+    void SetDesktopFileName(const std::string& name);
+
     const std::string& GetAppName() const;
     // The command-line arguments, the program's own name first.
     const std::vector<std::string>& GetArguments() const;
@@ -36,6 +41,7 @@ public:
 
 private:
     std::string m_appName;
+    std::string m_desktopFileName;
     std::vector<std::string> m_arguments;
 };
 

@@ -25,9 +25,6 @@ public:
     int ToPixelsY(int units) const;
     PixelRect ToPixels(const DialogRect& rect) const;
 
-    int BaseUnitX() const { return m_baseUnitX; }
-    int BaseUnitY() const { return m_baseUnitY; }
-
 private:
     int m_baseUnitX;
     int m_baseUnitY;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <cstdio>
 #include <utility>
 
 #include "framework/CWinApp.h"
 #include "framework/StandardIds.h"
 #include "framework/detail/Application.h"
+#include "framework/detail/ScopedCount.h"
 
 namespace {
 
@@ -29,12 +32,21 @@ int AfxMessageBox(const std::string& text) {
         Sink()(text, caption);
         return IDOK;
     }
-    EnsureApplication();
+    // Without a window system there is nowhere to show a box.
+    if (!Application::Exists()) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return IDOK;
+    }
+    QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    ++g_openBoxes;
-    box.exec();
-    --g_openBoxes;
+                    QMessageBox::Ok, owner);
+    {
+        const ScopedCount open(g_openBoxes);
+        box.exec();
+    }
+    // As the classic box does, the window that was active before is active
+    // again, so the focus can go back into it.
+    if (owner) owner->activateWindow();
     return IDOK;
 }
 

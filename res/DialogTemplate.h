@@ -43,7 +43,6 @@ enum ControlStyle : std::uint32_t {
     kControlWordWrap = 1u << 11,
     kControlTakesEnter = 1u << 12,
     kControlDefaultButton = 1u << 13,
-    kControlFixedWidthTabs = 1u << 14,
 };
 
 // Style bits of a dialog; combine with `|`.

@@ -1,6 +1,7 @@
 #include "res/DialogTemplateRegistry.h"
 
 #include <map>
+#include <string>
 
 #include "res/ProgramTemplates.h"
 
@@ -26,3 +27,11 @@ const DialogTemplate* DialogTemplateRegistry::Find(int id) {
         if (programTemplate->id == id) return programTemplate;
     return nullptr;
 }
+
+const DialogTemplate& DialogTemplateRegistry::Get(int id) {
+    if (const DialogTemplate* found = Find(id)) return *found;
+    throw MissingTemplate(id);
+}
+
+DialogTemplateRegistry::MissingTemplate::MissingTemplate(int id)
+    : std::logic_error("Dialog template " + std::to_string(id) + " does not exist.") {}

@@ -21,7 +21,7 @@ constexpr ControlTemplate kControls[] = {
     {IDC_TIME, K::Edit, "", {215, 18, 86, 14}, kShown, "Time"},
     {IDC_ESN_LABEL, K::StaticText, "ESN", {383, 21, 16, 8}, kControlDisabled},
     {IDC_ESN, K::Edit, "", {403, 18, 70, 14}, kShown, "ESN"},
-    {IDC_RESULT_TABS, K::TabControl, "", {7, 43, 486, 230}, kControlFixedWidthTabs, "Result"},
+    {IDC_RESULT_TABS, K::TabControl, "", {7, 43, 486, 230}, kControlDefault, "Result"},
     {IDC_CLEAR, K::PushButton, "Clear", {380, 279, 50, 14}},
     {IDCANCEL, K::PushButton, "Close", {443, 279, 50, 14}},
 };

@@ -59,7 +59,6 @@ QWidget* CreateMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
 QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment((Has(control, kControlCentred) ? Qt::AlignHCenter
                          : Has(control, kControlRightAligned) ? Qt::AlignRight
                                                               : Qt::AlignLeft) |
@@ -84,8 +83,10 @@ QWidget* CreateCheckBox(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
     auto* button = new QPushButton(TextOf(control), parent);
-    // Enter is handled by the dialog itself, the classic way.
+    // Enter is handled by the dialog itself, the classic way; the default
+    // button only looks the part.
     button->setAutoDefault(false);
+    button->setDefault(Has(control, kControlDefaultButton));
     return button;
 }
 
@@ -95,12 +96,31 @@ QWidget* CreateTabControl(const ControlTemplate& control, QWidget* parent) {
     return tabs;
 }
 
+// The classic icon control takes the size of its icon, whatever size the
+// template gives; ControlFactory::Create keeps the size set here.
 QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
     auto* label = new QLabel(parent);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = parent->style()->standardIcon(QStyle::SP_ComputerIcon);
-    label->setPixmap(icon.pixmap(32, 32));
+    const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
+    label->setPixmap(icon.pixmap(size, size));
+    label->resize(size, size);
     return label;
+}
+
+// A label wraps its words only when its box holds two lines: the toolkit's
+// font can be a little wider than the one the layout was drawn with, and a
+// one-line label that wrapped would lose its second word below its box.
+void FitLabel(QLabel* label) {
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+}
+
+// A box lower than the style's check square gets the square's height,
+// centred on its template box, so the square is drawn whole.
+void FitCheckBox(QCheckBox* box) {
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+    if (box->height() >= indicator) return;
+    box->setGeometry(box->x(), box->y() - (indicator - box->height()) / 2, box->width(), indicator);
 }
 
 using Creator = QWidget* (*)(const ControlTemplate&, QWidget*);
@@ -130,7 +150,10 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
     if (widget == nullptr) return nullptr;
 
     const DialogUnits::PixelRect rect = units.ToPixels(control.rect);
-    widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    if (control.kind == ControlKind::Icon) widget->move(rect.x, rect.y);
+    else widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == ControlKind::StaticText) FitLabel(label);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) FitCheckBox(box);
     if (control.kind != ControlKind::StaticText && control.kind != ControlKind::GroupBox &&
         control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
         widget->setFocusPolicy(FocusPolicyOf(control));

@@ -37,7 +37,11 @@ QString ControlText::Text(const QWidget* control) {
 
 bool ControlText::SetText(QWidget* control, const QString& text) {
     if (Text(control) == text) return false;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        // As in the classic edit control, a written text shows from its start.
+        edit->setCursorPosition(0);
+    }
     else if (auto* plain = dynamic_cast<PlainEdit*>(control)) plain->SetTextQuietly(text);
     else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setProperty(kRawTextProperty, text);
@@ -46,10 +50,6 @@ bool ControlText::SetText(QWidget* control, const QString& text) {
     else if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text);
     else return false;
     return true;
-}
-
-bool ControlText::IsEdit(const QWidget* control) {
-    return qobject_cast<const QLineEdit*>(control) != nullptr || dynamic_cast<const PlainEdit*>(control) != nullptr;
 }
 
 void ControlText::SelectAll(QWidget* control) {

@@ -17,7 +17,6 @@ public:
     // Returns false when the control already held `text` and was left alone.
     static bool SetText(QWidget* control, const QString& text);
 
-    static bool IsEdit(const QWidget* control);
     static void SelectAll(QWidget* control);
     // The selected range [start, end) of an edit; {0, 0} for other controls.
     static std::pair<int, int> Selection(const QWidget* control);

@@ -6,12 +6,17 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <stdexcept>
 
 #include "framework/CDialog.h"
 #include "framework/CWinApp.h"
 #include "framework/detail/Application.h"
 #include "framework/detail/CDialogAccess.h"
+#include "framework/detail/ContextMenu.h"
 #include "framework/detail/ControlFactory.h"
+#include "framework/detail/ControlText.h"
+#include "framework/detail/FocusNotifications.h"
+#include "framework/detail/HandlerBoundary.h"
 #include "framework/detail/DialogFont.h"
 #include "framework/detail/LineEdit.h"
 #include "framework/detail/PlainEdit.h"
@@ -41,18 +46,17 @@ CDialogImpl::~CDialogImpl() {
     DestroyWindow();
 }
 
-bool CDialogImpl::BuildWindow(Role role) {
+bool CDialogImpl::BuildWindow() {
     DestroyWindow();
-    m_template = DialogTemplateRegistry::Find(m_templateId);
-    if (m_template == nullptr) return false;
-    EnsureApplication();
+    m_template = &DialogTemplateRegistry::Get(m_templateId);
+    if (!Application::Exists()) throw std::logic_error("A dialog needs the window system that CWinApp::Run starts.");
 
     const bool child = (m_template->styles & kDialogChild) != 0;
     QWidget* parentWindow = OwnerWindowFor(m_parent);
     if (child && parentWindow == nullptr) return false;
 
-    m_role = role;
     m_ended = false;
+    m_destroying = false;
     m_window = new DialogWindow(*this, parentWindow, child);
     m_window->setFont(DialogFont::FromTemplate(m_template->fontName, m_template->fontPointSize));
     const DialogUnits units = DialogFont::UnitsOf(m_window->font());
@@ -139,6 +143,20 @@ void CDialogImpl::FocusFirstTabStop() {
     if (m_pendingFocus && m_window->isVisible()) m_pendingFocus->setFocus(Qt::TabFocusReason);
 }
 
+void CDialogImpl::ReturnFocusTo(int id, bool selectAll) {
+    QPointer<QWidget> control = Control(id);
+    auto refocus = [control, selectAll] {
+        if (!control) return;
+        const FocusNotifications::Quiet quiet;
+        control->setFocus(Qt::OtherFocusReason);
+        if (selectAll) ControlText::SelectAll(control);
+    };
+    // Inside a focus change the move waits until the change is complete, and
+    // the handler that failed has written its fields back.
+    if (FocusNotifications::IsChangeUnderWay()) QTimer::singleShot(0, control, refocus);
+    else refocus();
+}
+
 void CDialogImpl::OnShown() {
     if (m_pendingFocus) m_pendingFocus->setFocus(Qt::TabFocusReason);
     m_pendingFocus = nullptr;
@@ -167,7 +185,7 @@ void CDialogImpl::OnEscapeKey() {
 }
 
 void CDialogImpl::OnHelpKey() {
-    if (CWinApp* app = AfxGetApp()) app->OnHelp();
+    if (CWinApp* app = AfxGetApp()) HandlerBoundary::Run([app] { app->OnHelp(); });
 }
 
 void CDialogImpl::OnCloseBox() {
@@ -177,7 +195,6 @@ void CDialogImpl::OnCloseBox() {
 bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
     if (!m_systemMenu || !m_window) return false;
     auto* menu = new QMenu(m_window);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("&Close"))->setData(static_cast<unsigned>(SC_CLOSE));
     for (const CMenu::Item& item : m_systemMenu->GetItems()) {
         if (item.separator) menu->addSeparator();
@@ -193,7 +210,7 @@ bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
             if (window) owner->SendSysCommand(id, 0);
         });
     });
-    menu->popup(globalPosition);
+    ContextMenu::Popup(menu, globalPosition);
     return true;
 }
 

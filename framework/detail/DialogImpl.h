@@ -17,14 +17,12 @@ class CDialog;
 // the translation of their events into the dialog's notifications.
 class CDialogImpl {
 public:
-    enum class Role { Modal, Modeless };
-
     CDialogImpl(CDialog& owner, int templateId, CDialog* parent);
     ~CDialogImpl();
 
-    // Builds the window and its controls; false when the template is not
-    // registered or a child's parent has no window.
-    bool BuildWindow(Role role);
+    // Builds the window and its controls; false when a child's parent has no
+    // window. A missing template throws DialogTemplateRegistry::MissingTemplate.
+    bool BuildWindow();
     void DestroyWindow();
 
     DialogWindow* Window() const { return m_window; }
@@ -32,9 +30,14 @@ public:
     // The number of the control that `widget` belongs to, or kNoControlId.
     int IdOf(const QWidget* widget) const;
     const DialogTemplate* Template() const { return m_template; }
+    bool IsChild() const { return m_template != nullptr && (m_template->styles & kDialogChild) != 0; }
 
     // Puts the focus on the first enabled, visible tab stop once shown.
     void FocusFirstTabStop();
+
+    // Gives the focus back to a control whose text did not read, without
+    // reporting the move, and selects its whole text when `selectAll`.
+    void ReturnFocusTo(int id, bool selectAll);
 
     // Called by the window.
     void OnEnterKey();
@@ -50,7 +53,6 @@ public:
     int m_exchangeDepth = 0;
     bool m_destroying = false;  // events from widgets being deleted are dropped
     bool m_ended = false;
-    Role m_role = Role::Modeless;
     std::unique_ptr<CMenu> m_systemMenu;
 
 private:

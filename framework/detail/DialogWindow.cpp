@@ -13,6 +13,12 @@ DialogWindow::DialogWindow(CDialogImpl& owner, QWidget* parent, bool child) : QD
     }
 }
 
+DialogWindow::~DialogWindow() {
+    // Deleted by the application's end rather than by its dialog: the
+    // controls' last events while they go must not reach the dialog.
+    if (m_owner != nullptr) m_owner->m_destroying = true;
+}
+
 void DialogWindow::Detach() {
     m_owner = nullptr;
 }

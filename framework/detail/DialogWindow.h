@@ -9,6 +9,7 @@ class CDialogImpl;
 class DialogWindow : public QDialog {
 public:
     DialogWindow(CDialogImpl& owner, QWidget* parent, bool child);
+    ~DialogWindow() override;
 
     // Called by the owner before it goes away; later events do nothing.
     void Detach();

@@ -1,5 +1,10 @@
 #include "framework/detail/PlainEdit.h"
 
+#include <QContextMenuEvent>
+
+#include "framework/detail/ContextMenu.h"
+#include "framework/detail/FocusNotifications.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -99,10 +104,14 @@ void PlainEdit::insertFromMimeData(const QMimeData* source) {
 
 void PlainEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (onFocusIn) onFocusIn();
+    FocusNotifications::Report(event, onFocusIn);
 }
 
 void PlainEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (onFocusOut) onFocusOut();
+    FocusNotifications::Report(event, onFocusOut);
+}
+
+void PlainEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ContextMenu::Popup(createStandardContextMenu(event->pos()), event->globalPos());
 }

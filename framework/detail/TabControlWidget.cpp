@@ -1,6 +1,7 @@
 #include "framework/detail/TabControlWidget.h"
 
 #include <QFrame>
+#include <QShortcut>
 
 // A tab bar whose tabs may all have one fixed size.
 class TabControlWidget::FixedSizeTabBar : public QTabBar {
@@ -39,6 +40,7 @@ TabControlWidget::TabControlWidget(QWidget* parent)
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int) {
         if (!m_programmatic && onUserSelectionChange) onUserSelectionChange();
     });
+    InstallSwitchKeys();
 }
 
 TabControlWidget::~TabControlWidget() {
@@ -86,6 +88,34 @@ std::shared_ptr<TabControlWidget*> TabControlWidget::Handle() const {
 void TabControlWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Arrange();
+}
+
+void TabControlWidget::InstallSwitchKeys() {
+    // Ctrl+Shift+Tab arrives as Ctrl+Shift+Backtab; the toolkit matches it
+    // to the Tab binding when nothing is bound to Backtab.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } bindings[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : bindings) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { SelectNeighbour(step); });
+    }
+}
+
+// A user's selection: the change is reported as a click on a tab is.
+void TabControlWidget::SelectNeighbour(int step) {
+    const int count = m_tabBar->count();
+    if (count == 0) return;
+    int current = m_tabBar->currentIndex();
+    if (current < 0) current = step > 0 ? -1 : 0;
+    m_tabBar->setCurrentIndex((current + step + count) % count);
 }
 
 void TabControlWidget::Arrange() {

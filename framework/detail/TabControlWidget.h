@@ -7,7 +7,9 @@
 
 // The tab control: a row of tabs over a framed display area, in which the
 // program lays its pages. Selection changes made by the program are not
-// reported; those made by the user are.
+// reported; those made by the user are, with the mouse or with the keys that
+// switch tabs from anywhere in the window: Ctrl+Tab and Ctrl+PageDown select
+// the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the previous one, wrapping.
 class TabControlWidget : public QWidget {
 public:
     explicit TabControlWidget(QWidget* parent);
@@ -32,6 +34,8 @@ private:
     class FixedSizeTabBar;
 
     void Arrange();
+    void InstallSwitchKeys();
+    void SelectNeighbour(int step);
 
     FixedSizeTabBar* m_tabBar;
     QWidget* m_pane;

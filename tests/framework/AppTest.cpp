@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
+
 #include "framework/CDialogDriver.h"
 #include "framework/CWinApp.h"
 #include "framework/MessageBox.h"
@@ -23,12 +25,14 @@ public:
         arguments = GetArguments();
         count = GetArgumentCount();
         name = GetAppName();
+        desktopFileName = QGuiApplication::desktopFileName().toStdString();
         AfxMessageBox("Illegal argument");
         return false;
     }
     std::vector<std::string> arguments;
     int count = 0;
     std::string name;
+    std::string desktopFileName;
 };
 
 TEST(WinAppTest, RunHandsTheCommandLineToInitInstance) {
@@ -38,6 +42,7 @@ TEST(WinAppTest, RunHandsTheCommandLineToInitInstance) {
         [&](const std::string& text, const std::string& caption) { messages.push_back({text, caption}); });
     {
         RecordingApp app;
+        app.SetDesktopFileName("org.example.Recording");
         EXPECT_EQ(AfxGetApp(), &app);
         char program[] = "/usr/bin/Zeb4Decode";
         char argument[] = "-platform";
@@ -46,6 +51,8 @@ TEST(WinAppTest, RunHandsTheCommandLineToInitInstance) {
         EXPECT_THAT(app.arguments, ElementsAre("/usr/bin/Zeb4Decode", "-platform"));
         EXPECT_EQ(app.count, 2);
         EXPECT_EQ(app.name, "Zeb4Decode");
+        // What a desktop matches the window with its entry by.
+        EXPECT_EQ(app.desktopFileName, "org.example.Recording");
     }
     EXPECT_EQ(AfxGetApp(), nullptr);
     SetMessageBoxSink(previous);

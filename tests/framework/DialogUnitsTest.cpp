@@ -53,4 +53,15 @@ TEST_F(DialogGeometryTest, ControlsArePlacedByTheFontsMetrics) {
     EXPECT_EQ(window->size(), QSize(px(230, baseX, 4), px(195, baseY, 8)));
 }
 
+// The icon control takes its icon's own size at its template position.
+TEST(IconControlTest, TakesTheIconsSizeAtItsPosition) {
+    CDialogDriver::EnsureHeadlessApplication();
+    CTestDlg dialog(IDD_TEST_DEFAULT_BUTTON);
+    ASSERT_TRUE(dialog.Create(IDD_TEST_DEFAULT_BUTTON));
+    QWidget* window = CDialogAccess::WindowOf(dialog);
+    const DialogUnits units = DialogFont::UnitsOf(window->font());
+    const QWidget* icon = CDialogAccess::ImplOf(dialog)->Control(IDC_ICON);
+    EXPECT_EQ(icon->geometry(), QRect(units.ToPixelsX(70), units.ToPixelsY(30), 32, 32));
+}
+
 }  // namespace

@@ -101,20 +101,18 @@ TEST_F(ModalTest, EnterClicksTheDefaultButton) {
     CTestDlg dialog(IDD_TEST_DEFAULT_BUTTON);
     CDialogDriver driver(dialog);
     bool stillOpen = false;
+    bool drawnAsDefault = false;
     driver.RunModal([&] {
+        drawnAsDefault = driver.IsDrawnAsDefault(IDC_APPLY_BUTTON);
         driver.TypeText(IDC_NAME_EDIT, "x");
         driver.PressKey(Key::Enter);
         stillOpen = driver.IsDialogVisible();
     });
+    EXPECT_TRUE(drawnAsDefault);
     EXPECT_TRUE(stillOpen);
     EXPECT_THAT(dialog.m_events, ::testing::Contains("apply"));
 }
 
-TEST_F(ModalTest, AMissingTemplateGivesMinusOne) {
-    CDialog dialog(12345);
-    EXPECT_EQ(dialog.DoModal(), -1);
-    EXPECT_FALSE(dialog.Create(12345));
-}
 
 // A modeless child ends by hiding; its parent stays.
 class ChildTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include "framework/DataExchangeRoutines.h"
 #include "res/DialogTemplateRegistry.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr ControlTemplate kTestControls[] = {
@@ -36,15 +38,25 @@ constexpr DialogTemplate kChildDialog{IDD_TEST_CHILD, {10, 130, 200, 30}, "MS Sa
 constexpr ControlTemplate kDefaultButtonControls[] = {
     {IDC_NAME_EDIT, ControlKind::Edit, "", {10, 10, 80, 14}, kControlBorder | kControlTabStop},
     {IDC_APPLY_BUTTON, ControlKind::PushButton, "Apply", {10, 30, 50, 14}, kControlDefaultButton},
+    {IDC_ICON, ControlKind::Icon, "", {70, 30, 10, 8}, kControlDefault},
 };
 
 constexpr DialogTemplate kDefaultButtonDialog{IDD_TEST_DEFAULT_BUTTON, {0, 0, 100, 50}, "MS Shell Dlg", 8,
                                               "Default", kDialogSystemMenu, kDefaultButtonControls};
 
+constexpr ControlTemplate kLeaveCheckControls[] = {
+    {IDC_FIRST_NUMBER, ControlKind::Edit, "", {10, 10, 50, 14}, kControlBorder | kControlTabStop},
+    {IDC_SECOND_NUMBER, ControlKind::Edit, "", {70, 10, 50, 14}, kControlBorder | kControlTabStop},
+};
+
+constexpr DialogTemplate kLeaveCheckDialog{IDD_TEST_LEAVE_CHECK, {0, 0, 130, 34}, "MS Shell Dlg", 8, "Leave",
+                                           kDialogSystemMenu, kLeaveCheckControls};
+
 const DialogTemplateRegistration kRegistrations[] = {
     DialogTemplateRegistration(kTestDialog),
     DialogTemplateRegistration(kChildDialog),
     DialogTemplateRegistration(kDefaultButtonDialog),
+    DialogTemplateRegistration(kLeaveCheckDialog),
 };
 
 }  // namespace
@@ -64,6 +76,7 @@ bool CTestDlg::OnInitDialog() {
 }
 
 void CTestDlg::DoDataExchange(CDataExchange* pDX) {
+    if (m_throwInExchange) throw std::runtime_error("exchange broke");
     DDX_Text(pDX, IDC_NAME_EDIT, m_name);
     DDX_Text(pDX, IDC_COUNT_EDIT, m_count);
     DDX_Text(pDX, IDC_SIZE_EDIT, m_size);
@@ -111,6 +124,7 @@ void CTestDlg::OnEnKillfocusName() {
 }
 
 void CTestDlg::OnBnClickedApply() {
+    if (m_throwOnApply) throw std::runtime_error("apply broke");
     m_events.push_back("apply");
 }
 
@@ -126,4 +140,36 @@ CChildDlg::CChildDlg(CDialog* parent) : CDialog(IDD_TEST_CHILD, parent) {}
 
 void CChildDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CHILD_EDIT, m_value);
+}
+
+CLeaveCheckDlg::CLeaveCheckDlg() : CDialog(IDD_TEST_LEAVE_CHECK) {}
+
+void CLeaveCheckDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_FIRST_NUMBER, m_first);
+    DDX_Text(pDX, IDC_SECOND_NUMBER, m_second);
+}
+
+std::span<const MessageMapEntry> CLeaveCheckDlg::GetMessageMap() const {
+    using Map = MessageMap<CLeaveCheckDlg>;
+    static const MessageMapEntry kEntries[] = {
+        Map::EditSetFocus(IDC_FIRST_NUMBER, &CLeaveCheckDlg::OnEnSetfocusFirst),
+        Map::EditSetFocus(IDC_SECOND_NUMBER, &CLeaveCheckDlg::OnEnSetfocusSecond),
+        Map::EditKillFocus(IDC_FIRST_NUMBER, &CLeaveCheckDlg::OnLeaveNumber),
+        Map::EditKillFocus(IDC_SECOND_NUMBER, &CLeaveCheckDlg::OnLeaveNumber),
+    };
+    return kEntries;
+}
+
+void CLeaveCheckDlg::OnEnSetfocusFirst() {
+    SelectAllText(IDC_FIRST_NUMBER);
+}
+
+void CLeaveCheckDlg::OnEnSetfocusSecond() {
+    SelectAllText(IDC_SECOND_NUMBER);
+}
+
+void CLeaveCheckDlg::OnLeaveNumber() {
+    ++m_reads;
+    UpdateData(true);
+    UpdateData(false);
 }

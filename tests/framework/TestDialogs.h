@@ -21,12 +21,16 @@ enum TestControlId : int {
     IDC_FIRST_FLAG = 3000,
     IDC_SECOND_FLAG = 3001,
     IDC_CHILD_EDIT = 1101,
+    IDC_ICON = 1040,
+    IDC_FIRST_NUMBER = 1201,
+    IDC_SECOND_NUMBER = 1202,
 };
 
 enum TestDialogId : int {
     IDD_TEST_DIALOG = 900,
     IDD_TEST_CHILD = 901,
     IDD_TEST_DEFAULT_BUTTON = 902,
+    IDD_TEST_LEAVE_CHECK = 903,
 };
 
 inline constexpr unsigned IDM_TEST_ITEM = 0x0010;
@@ -54,6 +58,11 @@ public:
     std::vector<std::string> m_events;
     std::vector<unsigned> m_sysCommands;
 
+    // Faults to raise: an exception from the Apply handler, or from the
+    // exchange.
+    bool m_throwOnApply = false;
+    bool m_throwInExchange = false;
+
 private:
     void OnEnChangeName();
     void OnEnChangeNotes();
@@ -71,4 +80,22 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     std::int32_t m_value = 0;
+};
+
+// Two number edits that, like the bias edits of a result page, read the
+// dialog when the user leaves one and then write it back.
+class CLeaveCheckDlg : public CDialog {
+public:
+    CLeaveCheckDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+
+    std::int32_t m_first = 1;
+    std::int32_t m_second = 2;
+    int m_reads = 0;
+
+private:
+    void OnEnSetfocusFirst();
+    void OnEnSetfocusSecond();
+    void OnLeaveNumber();
 };

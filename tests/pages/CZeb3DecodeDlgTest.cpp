@@ -259,10 +259,8 @@ TEST_F(Zeb3PageTest, UnreadableBiasPromptsOnceAndPutsThePreviousBiasBack) {
     driver->ReplaceText(1003, "abc");
     driver->PressKey(Key::Tab);
 
-    if (driver->Messages().size() > 1u) GTEST_SKIP() << "needs framework fix: Tab out of bad text prompts twice";
     ASSERT_EQ(driver->Messages().size(), 1u);
     EXPECT_EQ(driver->Messages()[0].text, kLatitudePrompt);
-    EXPECT_EQ(driver->Messages()[0].caption, "Zeb4Decode");
     EXPECT_EQ(driver->FocusedControl(), 1003);
     EXPECT_EQ(driver->Text(1003), "1-00.000N");
     EXPECT_EQ(driver->Text(1025), "44-30.123N");

@@ -285,14 +285,24 @@ TEST_F(CMainDlgTest, EnterEscapeCloseAndTheCloseBoxEndTheProgram) {
     }
 }
 
+// The pages lie over the tab control: a click where a page control is drawn
+// reaches that control, on whichever page is shown.
 TEST_F(CMainDlgTest, APageTakesClicksAndTypingOverTheTabArea) {
     Run(kPosition, [&] {
         CDialogDriver page(window.m_zeb3Page);
-        page.Click(IDC_VALID);
+        page.ClickThroughWindow(IDC_VALID);
         EXPECT_TRUE(page.IsChecked(IDC_VALID));  // an indicator: the click is undone
-        page.ReplaceText(IDC_BIAS_LATITUDE, "1-00.000N");
+        page.ClickThroughWindow(IDC_BIAS_LATITUDE);
+        EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LATITUDE);
+        page.PressKey(Key::SelectAll);
+        page.TypeText(IDC_BIAS_LATITUDE, "1-00.000N");
         page.PressKey(Key::Tab);
         EXPECT_EQ(window.m_zeb3Page.GetControlText(IDC_ADJUSTED_LATITUDE), "44-30.123N");
+
+        driver.ClickTab(IDC_RESULT_TABS, 0);
+        CDialogDriver zeb1(window.m_zeb1Page);
+        zeb1.ClickThroughWindow(IDC_USER_DATA);
+        EXPECT_EQ(zeb1.FocusedControl(), IDC_USER_DATA);
     });
 }
 
@@ -300,13 +310,14 @@ TEST_F(CMainDlgTest, APageShownForTheFirstTimeLeavesTheFocusWhereTheUserTypes) {
     Run("", [&] {
         driver.TypeText(IDC_PAYLOAD, kPosition);
         EXPECT_THAT(VisiblePages(window), ElementsAre("CZeb3DecodeDlg"));
-        GTEST_SKIP() << "needs framework fix: a hidden page no longer stealing the focus when first shown";
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
         driver.PressKey(Key::Backspace);
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition.substr(0, 17));
     });
 }
 
+// Tab runs from the payload box through the tab stops of the page on show
+// that can take the focus, and round; the hidden pages are out of reach.
 TEST_F(CMainDlgTest, TabMovesThroughThePayloadBoxAndTheVisiblePageOnly) {
     Run(kPosition, [&] {
         CDialogDriver page(window.m_zeb3Page);
@@ -314,19 +325,68 @@ TEST_F(CMainDlgTest, TabMovesThroughThePayloadBoxAndTheVisiblePageOnly) {
         EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LATITUDE);
         page.PressKey(Key::BackTab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
-        GTEST_SKIP() << "needs framework fix: Tab through the visible child pages' tab stops";
         driver.PressKey(Key::Tab);
         page.PressKey(Key::Tab);
         EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LONGITUDE);
+        page.PressKey(Key::Tab);  // the satellite count of the position report
+        EXPECT_EQ(page.FocusedControl(), IDC_SATELLITE_COUNT);
         page.PressKey(Key::Tab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
         driver.PressKey(Key::BackTab);
-        EXPECT_EQ(page.FocusedControl(), IDC_BIAS_LONGITUDE);
+        EXPECT_EQ(page.FocusedControl(), IDC_SATELLITE_COUNT);
         // The hidden report page's edits are out of reach.
         driver.Focus(IDC_PAYLOAD);
-        driver.Paste(IDC_PAYLOAD, kStatus);
+        driver.Paste(IDC_PAYLOAD, kNeither);
+        EXPECT_THAT(VisiblePages(window), ElementsAre("CIllMsgDlg"));
         driver.PressKey(Key::Tab);
         EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
+    });
+}
+
+TEST_F(CMainDlgTest, CtrlTabAndCtrlPageKeysSwitchTabsAndShowTheirPages) {
+    const struct {
+        Key key;
+        const char* page;
+    } steps[] = {
+        {Key::CtrlTab, "CZeb1DecodeDlg"},
+        {Key::CtrlTab, "CBganStatusDlg"},  // round from the last tab to the first
+        {Key::CtrlPageDown, "CZeb1DecodeDlg"},
+        {Key::CtrlPageUp, "CBganStatusDlg"},
+        {Key::CtrlShiftTab, "CZeb1DecodeDlg"},
+        {Key::CtrlShiftTab, "CBganStatusDlg"},
+    };
+    Run(kStatus, [&] {
+        for (const auto& step : steps) {
+            driver.PressKey(step.key);
+            EXPECT_THAT(VisiblePages(window), ElementsAre(step.page));
+        }
+        EXPECT_EQ(driver.FocusedControl(), IDC_PAYLOAD);
+        // Also from inside a page.
+        driver.Paste(IDC_PAYLOAD, kPosition);
+        CDialogDriver page(window.m_zeb3Page);
+        driver.PressKey(Key::Tab);
+        ASSERT_EQ(page.FocusedControl(), IDC_BIAS_LATITUDE);
+        page.PressKey(Key::CtrlTab);
+        EXPECT_THAT(VisiblePages(window), ElementsAre("CZeb1DecodeDlg"));
+    });
+}
+
+// What the screen shows whole: labels about as wide as their box, the
+// ZEB-1 page's alarm boxes that are lower than a check square, and the
+// start of a long text in a read-only box.
+TEST_F(CMainDlgTest, LabelsBoxesAndLongTextsAreDrawnWhole) {
+    Run("", [&] {
+        PasteOver(Notification("ESN:", "10000003FFFF0FFF00"));  // a report with the battery life
+        EXPECT_EQ(driver.VisibleText(IDC_TIME).substr(0, 10), "Thu Jan 01");
+        CDialogDriver zeb3(window.m_zeb3Page);
+        EXPECT_EQ(zeb3.VisibleText(IDC_BATTERY_LIFE_LABEL), "Battery Life");
+        EXPECT_EQ(zeb3.VisibleText(IDC_SATELLITES_LABEL), "Number of\nSatellites");
+        EXPECT_TRUE(driver.SaveScreenshot("main_window_battery_life.png"));
+
+        driver.ClickTab(IDC_RESULT_TABS, 0);
+        CDialogDriver zeb1(window.m_zeb1Page);
+        EXPECT_EQ(zeb1.VisibleText(IDC_MIN_INTERVAL_LABEL), "Minimum Interval");
+        for (const int box : {IDC_ALARM1_TRIGGERED, IDC_ALARM1_MISSED}) EXPECT_TRUE(zeb1.IsIndicatorWhole(box)) << box;
     });
 }
 
