@@ -70,6 +70,12 @@ QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
     auto* group = new QGroupBox(TextOf(control), parent);
+    // The classic frame runs through the middle of its title line; the
+    // toolkit's style draws it a whole line lower, across the controls that
+    // the templates place just under a title.
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 5px; padding: 0px 2px; }"));
     // A frame drawn around sibling controls must not take their clicks.
     group->setAttribute(Qt::WA_TransparentForMouseEvents);
     return group;
