@@ -126,6 +126,8 @@ ValueOf Zeb3Value(Member Zeb3ReportFields::*member) {
 template <typename Member>
 ValueOf Zeb1Value(Member Zeb1MessageFields::*member, std::size_t index = SIZE_MAX) {
     return [member, index](const Payload& payload) {
+        // Only array members read `index`; clang flags the capture elsewhere.
+        static_cast<void>(index);
         Zeb1MessageFields fields;
         Zeb1MessageDecoder::Decode(payload, fields);
         if constexpr (requires { (fields.*member)[0]; } && !std::is_same_v<Member, std::string>)
@@ -138,6 +140,7 @@ ValueOf Zeb1Value(Member Zeb1MessageFields::*member, std::size_t index = SIZE_MA
 template <typename Member>
 ValueOf BganValue(Member BganStatusFields::*member, std::size_t index = 0) {
     return [member, index](const Payload& payload) {
+        static_cast<void>(index);
         BganStatusFields fields;
         BganStatusDecoder::Decode(payload, fields);
         if constexpr (std::is_same_v<Member, std::array<std::int32_t, BganStatusFields::kAudioBitCount>>)
