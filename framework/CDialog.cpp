@@ -9,6 +9,7 @@
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/FocusNotifications.h"
 #include "framework/detail/HandlerBoundary.h"
+#include "framework/detail/PlainEdit.h"
 #include "framework/detail/ScopedCount.h"
 
 namespace {
@@ -212,6 +213,44 @@ void CDialog::CheckDlgButton(int id, int check) {
 int CDialog::IsDlgButtonChecked(int id) const {
     QWidget* control = m_impl->Control(id);
     return control != nullptr && ControlText::IsChecked(control) ? 1 : 0;
+}
+
+void CDialog::SetControlToolTip(int id, const std::string& text) {
+    QWidget* control = m_impl->Control(id);
+    if (control != nullptr && m_impl->ToolTips() != nullptr) m_impl->ToolTips()->SetToolTip(control, id, ToQString(text));
+}
+
+std::string CDialog::GetControlToolTip(int id) const {
+    QWidget* control = m_impl->Control(id);
+    return control ? control->toolTip().toStdString() : std::string();
+}
+
+void CDialog::OnControlToolTip(CDialog& owner, int id, bool shown) {
+    if (CDialog* parent = GetParent()) parent->OnControlToolTip(owner, id, shown);
+}
+
+void CDialog::HighlightText(int id, std::span<const TextRange> ranges) {
+    auto* edit = dynamic_cast<PlainEdit*>(m_impl->Control(id));
+    if (edit == nullptr) return;
+    QList<QPair<int, int>> marks;
+    for (const TextRange& range : ranges) marks.append({range.start, range.length});
+    edit->Highlight(marks);
+}
+
+void CDialog::DragAcceptFiles(bool accept) {
+    m_impl->AcceptDrops(accept);
+}
+
+void CDialog::OnDropFiles(const std::vector<std::string>&) {}
+
+void CDialog::OnDropText(const std::string&) {}
+
+void CDialog::ReplaceSel(int id, const std::string& text) {
+    if (auto* edit = dynamic_cast<PlainEdit*>(m_impl->Control(id))) edit->PasteText(ToQString(text));
+}
+
+void CDialog::LoadAccelerators(std::span<const AcceleratorEntry> table) {
+    m_impl->InstallAccelerators(table);
 }
 
 void CDialog::SendCommand(int id) {

@@ -3,9 +3,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/MessageMap.h"
 #include "framework/StandardIds.h"
+#include "framework/TextRange.h"
+#include "res/AcceleratorTable.h"
 
 class CDataExchange;
 class CDialogImpl;
@@ -89,6 +92,35 @@ public:
     void GotoDlgCtrl(int id);
     void CheckDlgButton(int id, int check);
     int IsDlgButtonChecked(int id) const;
+
+    // The tooltip shown while the pointer rests on a control; an empty text
+    // removes it. A tooltip on screen whose text changes is taken down.
+    void SetControlToolTip(int id, const std::string& text);
+    std::string GetControlToolTip(int id) const;
+    // Called when the tooltip of a control of `owner` appears (`shown`) and
+    // when it goes. The default passes the call to the parent, so a window
+    // can follow the tooltips of the pages inside it.
+    virtual void OnControlToolTip(CDialog& owner, int id, bool shown);
+    // Marks ranges of a multi-line edit's text, behind the characters; an
+    // empty list removes the marks, and so does any change of the text.
+    void HighlightText(int id, std::span<const TextRange> ranges);
+
+    // With `accept`, files and text dropped anywhere on the window come to
+    // OnDropFiles and OnDropText, after the drop has completed; the window's
+    // controls, those of its pages included, then take no drops of their own.
+    // Call it once the pages exist.
+    void DragAcceptFiles(bool accept = true);
+    // The local files of one drop, in the order given; the default ignores them.
+    virtual void OnDropFiles(const std::vector<std::string>& paths);
+    // Text dropped without any local file; the default ignores it.
+    virtual void OnDropText(const std::string& text);
+    // Puts `text` in place of a multi-line edit's selection exactly as a
+    // paste does, reported as the user's change.
+    void ReplaceSel(int id, const std::string& text);
+
+    // The window's keyboard shortcuts: each sends its command number as a
+    // button's click does.
+    void LoadAccelerators(std::span<const AcceleratorEntry> table);
 
     // Dispatch of notifications to the handler table; the framework's
     // windows call these, and so may a program.

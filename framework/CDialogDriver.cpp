@@ -5,6 +5,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QToolTip>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +30,7 @@
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
 #include "framework/detail/DialogImpl.h"
+#include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
 #include "res/DialogTemplate.h"
 
@@ -52,6 +59,7 @@ const KeyStroke kKeyStrokes[] = {
     {CDialogDriver::Key::CtrlShiftTab, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
     {CDialogDriver::Key::CtrlPageDown, Qt::Key_PageDown, Qt::ControlModifier},
     {CDialogDriver::Key::CtrlPageUp, Qt::Key_PageUp, Qt::ControlModifier},
+    {CDialogDriver::Key::CtrlShiftC, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
 };
 
 QPoint ClickPoint(QWidget* widget) {
@@ -92,6 +100,31 @@ QString VisibleLabelLines(const QLabel* label) {
     }
     layout.endLayout();
     return lines.join(u'\n');
+}
+
+// The widget a drop at `point` of `window` goes to: the innermost one there
+// that takes drops; nullptr when none does.
+QWidget* DropTargetAt(QWidget* window, QPoint point) {
+    QWidget* target = window->childAt(point);
+    if (target == nullptr) target = window;
+    while (target != nullptr && !target->acceptDrops() && !target->isWindow()) target = target->parentWidget();
+    return target != nullptr && target->acceptDrops() ? target : nullptr;
+}
+
+void Drop(QWidget* control, const QMimeData& data) {
+    QWidget* window = control ? control->window() : nullptr;
+    if (window == nullptr) return;
+    const QPoint point = control->mapTo(window, control->rect().center());
+    QWidget* target = DropTargetAt(window, point);
+    if (target == nullptr) return;
+    const QPointF at = target->mapFrom(window, point);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 }  // namespace
@@ -338,6 +371,56 @@ const std::vector<CDialogDriver::Message>& CDialogDriver::Messages() const {
 
 void CDialogDriver::ClearMessages() {
     m_messages.clear();
+}
+
+void CDialogDriver::RestPointerOn(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    const QPoint point = ClickPoint(control);
+    QTest::mouseMove(control, point);
+    // The event the application sends once the pointer has rested a moment.
+    QHelpEvent rest(QEvent::ToolTip, point, control->mapToGlobal(point));
+    QApplication::sendEvent(control, &rest);
+    ProcessEvents();
+}
+
+void CDialogDriver::MovePointerOff(int id) {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(control, &leave);
+    ProcessEvents();
+}
+
+void CDialogDriver::DropFiles(int id, const std::vector<std::string>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
+    data.setUrls(urls);
+    Drop(ControlOf(m_dialog, id), data);
+    ProcessEvents();
+}
+
+void CDialogDriver::DropText(int id, const std::string& text) {
+    QMimeData data;
+    data.setText(QString::fromStdString(text));
+    Drop(ControlOf(m_dialog, id), data);
+    ProcessEvents();
+}
+
+std::string CDialogDriver::ShownToolTip() const {
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+std::vector<std::pair<int, int>> CDialogDriver::HighlightedRanges(int id) const {
+    std::vector<std::pair<int, int>> ranges;
+    if (auto* edit = dynamic_cast<PlainEdit*>(ControlOf(m_dialog, id)))
+        for (const auto& [start, length] : edit->HighlightedRanges()) ranges.emplace_back(start, start + length);
+    return ranges;
+}
+
+std::string CDialogDriver::ClipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void CDialogDriver::ProcessEvents() {

@@ -34,6 +34,7 @@ public:
         CtrlShiftTab,
         CtrlPageDown,
         CtrlPageUp,
+        CtrlShiftC,
     };
 
     struct Message {
@@ -90,6 +91,15 @@ public:
     void RightClickFreeArea();
     // Right-clicks the control, which opens its popup menu (an edit's own).
     void RightClick(int id);
+    // Rests the pointer on the control until its tooltip would show.
+    void RestPointerOn(int id);
+    // Moves the pointer off the control it rested on.
+    void MovePointerOff(int id);
+    // Drops local files, or text, where the control is drawn: the drop goes
+    // to whatever takes drops at that point of its top-level window, as the
+    // window system routes it.
+    void DropFiles(int id, const std::vector<std::string>& paths);
+    void DropText(int id, const std::string& text);
     // The title bar's close button.
     void CloseWindow();
     // The items of the open popup menu ("" for a separator); empty when none is open.
@@ -108,6 +118,11 @@ public:
     // Whether a check box's square is drawn whole inside its box.
     bool IsIndicatorWhole(int id) const;
     std::vector<std::string> TabTexts(int id) const;
+    // The tooltip on screen; empty when none shows.
+    std::string ShownToolTip() const;
+    // The marked ranges [start, end) of a multi-line edit's text.
+    std::vector<std::pair<int, int>> HighlightedRanges(int id) const;
+    std::string ClipboardText() const;
     // The name a screen reader announces for the control.
     std::string AccessibleName(int id) const;
     bool IsEnabled(int id) const;

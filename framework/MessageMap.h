@@ -51,6 +51,10 @@ struct MessageMap {
     static MessageMapEntry ButtonClicked(int id, Handler handler) {
         return Plain(Notification::ButtonClicked, id, handler);
     }
+    // A menu or keyboard-shortcut command arrives as a button's click does.
+    static MessageMapEntry Command(int id, Handler handler) {
+        return Plain(Notification::ButtonClicked, id, handler);
+    }
     static MessageMapEntry TabSelChange(int id, Handler handler) {
         return Plain(Notification::TabSelChange, id, handler);
     }

@@ -4,6 +4,7 @@
 // replaces it.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -25,8 +26,12 @@ namespace {
 using Json = nlohmann::json;
 
 // The text as it should read back: itself when it is valid UTF-8, else with
-// the JSON library's own replacement of the invalid bytes.
+// the JSON library's own replacement of the invalid bytes. Plain ASCII is
+// always valid, so most inputs skip the library's round trip.
 std::string ReadBack(const std::string& text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (ascii) return text;
     return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace))
         .get<std::string>();
 }

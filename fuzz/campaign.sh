@@ -18,4 +18,8 @@ options=(-runs="$runs" -timeout=10 -print_final_stats=1 -artifact_prefix="$work/
 if [ -f "$root/fuzz/dict/$target.dict" ]; then
   options+=(-dict="$root/fuzz/dict/$target.dict")
 fi
+# A small quarantine keeps memory flat over hundreds of millions of inputs:
+# freed blocks are still poisoned for a while, but pages are reused instead
+# of faulted in fresh for every input.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 exec nice -n 19 "$build_dir/fuzz/$target" "${options[@]}" "$work/$target" "$root/fuzz/corpus/$target"

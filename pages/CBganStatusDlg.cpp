@@ -3,6 +3,7 @@
 #include "decode/BganStatusDecoder.h"
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
+#include "pages/BganControlSources.h"
 #include "geo/TextPrecisionExchange.h"
 #include "res/BganStatusIds.h"
 #include "res/ResourceIds.h"
@@ -20,6 +21,10 @@ CBganStatusDlg::~CBganStatusDlg() = default;
 bool CBganStatusDlg::Decode(const Payload& payload) {
     const bool isStatus = BganStatusDecoder::Decode(payload, m_status);
     UpdateData(false);
+    if (isStatus)
+        m_sources.Apply<BganField>(*this, payload, bgan_controls::kSources, [&](BganField field, std::size_t index) {
+            return BganBitSources::Of(payload, field, index);
+        });
     return isStatus;
 }
 

@@ -5,6 +5,7 @@
 #include "decode/BganStatusFields.h"
 #include "decode/Payload.h"
 #include "framework/CDialog.h"
+#include "pages/ControlSources.h"
 
 // The page under "ZEB-3 && Up" that shows a BGAN status message.
 class CBganStatusDlg : public CDialog {
@@ -17,6 +18,8 @@ public:
     bool Decode(const Payload& payload);
 
     const BganStatusFields& Fields() const { return m_status; }
+    // Where the shown values come from: those of the last status message.
+    const ControlSources& Sources() const { return m_sources; }
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -26,4 +29,5 @@ private:
     void OnIndicatorClicked(unsigned id);
 
     BganStatusFields m_status;
+    ControlSources m_sources;
 };

@@ -5,6 +5,7 @@
 #include "geo/CoordinateExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb1ControlGroups.h"
+#include "pages/Zeb1ControlSources.h"
 #include "res/ResourceIds.h"
 #include "res/Zeb3DecodeIds.h"
 
@@ -16,6 +17,9 @@ bool CZeb1DecodeDlg::Decode(const Payload& payload) {
     const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
     ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
     UpdateData(false);
+    m_sources.Apply<Zeb1Field>(*this, payload, zeb1_controls::kSources, [&](Zeb1Field field, std::size_t index) {
+        return Zeb1BitSources::Of(payload, field, index);
+    });
     return true;
 }
 

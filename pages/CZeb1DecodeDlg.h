@@ -6,6 +6,7 @@
 #include "decode/Payload.h"
 #include "decode/Zeb1MessageFields.h"
 #include "framework/CDialog.h"
+#include "pages/ControlSources.h"
 
 // The page under "ZEB-1" that shows the payload read as a ZEB-1 message.
 // Every control displays; only the groups of the message's kind are enabled.
@@ -22,6 +23,8 @@ public:
     void EnableGroup(std::span<const int> controls, bool enable);
 
     const Zeb1MessageFields& Fields() const { return m_message; }
+    // Where the shown values come from.
+    const ControlSources& Sources() const { return m_sources; }
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -33,4 +36,5 @@ private:
     void RestoreChecks(unsigned id);
 
     Zeb1MessageFields m_message;
+    ControlSources m_sources;
 };

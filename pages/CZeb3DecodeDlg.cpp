@@ -6,6 +6,7 @@
 #include "geo/TextPrecisionExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb3ControlGroups.h"
+#include "pages/Zeb3ControlSources.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -23,6 +24,9 @@ bool CZeb3DecodeDlg::Decode(const Payload& payload) {
     ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
     if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
     UpdateData(false);
+    m_sources.Apply<Zeb3Field>(*this, payload, zeb3_controls::kSources, [&](Zeb3Field field, std::size_t) {
+        return Zeb3BitSources::Of(payload, field);
+    });
     return outcome.isReport;
 }
 

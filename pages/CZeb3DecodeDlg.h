@@ -6,6 +6,7 @@
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
 #include "framework/CDialog.h"
+#include "pages/ControlSources.h"
 
 // The page under "ZEB-3 && Up" that shows a ZEB-3 report. Its one input is
 // the operator's bias position, subtracted from every reported position.
@@ -26,6 +27,8 @@ public:
     void EnableGroup(std::span<const int> controls, bool enable);
 
     const Zeb3ReportFields& Fields() const { return m_report; }
+    // Where the shown values come from.
+    const ControlSources& Sources() const { return m_sources; }
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -47,6 +50,7 @@ private:
     void OnIndicatorClicked(unsigned id);
 
     Zeb3ReportFields m_report;
+    ControlSources m_sources;
     // The arrangement on screen; its one value edit is the one exchanged.
     BatteryArrangement m_batteryArrangement = BatteryArrangement::LevelAndRate;
 };

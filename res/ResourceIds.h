@@ -6,6 +6,7 @@ enum StringId : int {
     IDS_LATITUDE_PROMPT = 102,   // shown when a typed latitude does not read
     IDS_LONGITUDE_PROMPT = 103,  // shown when a typed longitude does not read
     IDS_VERSION_TEXT = 104,      // the window caption and the About box text
+    IDS_ONE_FILE_AT_A_TIME = 105, // shown when several files are dropped on the window
 };
 
 // Numbers of the dialog templates.

@@ -16,5 +16,10 @@ enum AboutBoxControlId : int {
     IDC_VERSION_TEXT = 1059,
 };
 
+// The main window's keyboard commands.
+enum MainCommandId : int {
+    ID_COPY_REPORT = 32771,  // copies the shown message as a text report
+};
+
 // The main window's own system-menu item, which opens the About box.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;

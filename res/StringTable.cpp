@@ -7,11 +7,12 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 4> kEntries{{
+constexpr std::array<std::pair<int, std::string_view>, 5> kEntries{{
     {IDS_ABOUTBOX, "&About Zeb4Decode..."},
     {IDS_LATITUDE_PROMPT, "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
     {IDS_LONGITUDE_PROMPT, "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
     {IDS_VERSION_TEXT, "ZebDecode v3.1.0"},
+    {IDS_ONE_FILE_AT_A_TIME, "Please drop one file at a time."},
 }};
 
 }  // namespace

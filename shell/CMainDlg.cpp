@@ -1,12 +1,19 @@
 #include "shell/CMainDlg.h"
 
+#include "decode/HexDigits.h"
 #include "framework/ApplicationIcon.h"
 #include "framework/CMenu.h"
+#include "framework/Clipboard.h"
 #include "framework/DataExchangeRoutines.h"
+#include "framework/MessageBox.h"
+#include "report/MessageTextReport.h"
+#include "report/PayloadDecoder.h"
 #include "res/IconResources.h"
+#include "res/MainAccelerators.h"
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "res/StringTable.h"
+#include "shell/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
 #include "shell/PayloadText.h"
 
@@ -18,6 +25,20 @@ enum ResultTab : int {
 };
 
 constexpr int kTabWidthPixels = 205;
+constexpr std::size_t kPayloadDigits = 2 * kPayloadSize;
+
+// The runs of marked digits as ranges of the payload box's text.
+std::vector<TextRange> DigitRanges(const std::bitset<BitSource::kHexDigitCount>& digits) {
+    std::vector<TextRange> ranges;
+    for (std::size_t digit = 0; digit < digits.size(); ++digit) {
+        if (!digits[digit]) continue;
+        if (!ranges.empty() && ranges.back().start + ranges.back().length == static_cast<int>(digit))
+            ++ranges.back().length;
+        else
+            ranges.push_back({static_cast<int>(digit), 1});
+    }
+    return ranges;
+}
 
 }  // namespace
 
@@ -33,6 +54,8 @@ bool CMainDlg::OnInitDialog() {
     AppendAboutItem();
     CreatePages();
     InsertTabs();
+    DragAcceptFiles(true);
+    LoadAccelerators(kMainAccelerators);
     if (m_payloadText.empty()) ShowCurrentPage();
     else ProcessPayload();
     return true;
@@ -53,6 +76,7 @@ std::span<const MessageMapEntry> CMainDlg::GetMessageMap() const {
         Map::ButtonClicked(IDC_CLEAR, &CMainDlg::OnBnClickedClear),
         Map::ButtonClicked(IDCANCEL, &CMainDlg::OnBnClickedClose),
         Map::TabSelChange(IDC_RESULT_TABS, &CMainDlg::OnTcnSelchangeTab),
+        Map::Command(ID_COPY_REPORT, &CMainDlg::OnCopyReport),
         Map::SysCommand(&CMainDlg::OnSysCommand),
     };
     return kEntries;
@@ -146,6 +170,7 @@ void CMainDlg::InsertTabs() {
 // decides the kind, and only a payload it refuses is tried as BGAN status.
 void CMainDlg::Decode(const Payload& payload) {
     m_payload = payload;
+    m_hasPayload = true;
     m_zeb1Page.Decode(m_payload);
     if (m_zeb3Page.Decode(m_payload)) m_pageKind = kZeb3ReportPage;
     else if (m_bganPage.Decode(m_payload)) m_pageKind = kBganStatusPage;
@@ -172,4 +197,56 @@ void CMainDlg::OnBnClickedClose() {
 
 void CMainDlg::OnTcnSelchangeTab() {
     ShowCurrentPage();
+}
+
+void CMainDlg::OnControlToolTip(CDialog& owner, int id, bool shown) {
+    HighlightText(IDC_PAYLOAD, {});
+    const ControlSources* sources = SourcesOf(owner);
+    if (!shown || sources == nullptr || !ShowsDecodedPayload()) return;
+    HighlightText(IDC_PAYLOAD, DigitRanges(sources->DigitsOf(id)));
+}
+
+const ControlSources* CMainDlg::SourcesOf(const CDialog& page) const {
+    if (&page == &m_zeb3Page) return &m_zeb3Page.Sources();
+    if (&page == &m_zeb1Page) return &m_zeb1Page.Sources();
+    if (&page == &m_bganPage) return &m_bganPage.Sources();
+    return nullptr;
+}
+
+// While the operator edits the box toward another payload, the pages still
+// show the last one, and its digits are no longer where they were.
+bool CMainDlg::ShowsDecodedPayload() const {
+    const std::string text = GetControlText(IDC_PAYLOAD);
+    if (!m_hasPayload || text.size() != kPayloadDigits) return false;
+    const PayloadTextReading reading = ReadPayloadText(text);
+    return reading.payload && *reading.payload == m_payload;
+}
+
+void CMainDlg::OnDropFiles(const std::vector<std::string>& paths) {
+    if (paths.size() != 1) {
+        AfxMessageBox(std::string(StringTable::Load(IDS_ONE_FILE_AT_A_TIME)));
+        return;
+    }
+    AttachmentFileResult file = ReadAttachmentFile(paths.front());
+    if (!file.errorMessage.empty()) {
+        AfxMessageBox(file.errorMessage);
+        return;
+    }
+    m_payloadText = std::move(file.payloadText);
+    ProcessPayload();
+}
+
+void CMainDlg::OnDropText(const std::string& text) {
+    GotoDlgCtrl(IDC_PAYLOAD);
+    ReplaceSel(IDC_PAYLOAD, text);
+}
+
+// The report of the message the pages show, with the bias the report page
+// holds: the command-line decoder's text for the payload's digits.
+void CMainDlg::OnCopyReport() {
+    if (!m_hasPayload) return;
+    const Zeb3ReportFields& zeb3 = m_zeb3Page.Fields();
+    DecodedMessage message;
+    PayloadDecoder::Decode(m_payload, zeb3.m_biasLatitude, zeb3.m_biasLongitude, message);
+    Clipboard::SetText(MessageTextReport::Text(HexDigits(m_payload), m_timeText, m_esnText, message));
 }

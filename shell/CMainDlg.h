@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "decode/Payload.h"
 #include "framework/CDialog.h"
@@ -41,6 +42,15 @@ public:
     // Shows the page of the selected tab and the page kind; hides the rest.
     void ShowCurrentPage();
 
+    // While a page's tooltip shows, the payload digits its bits lie in are
+    // marked, as long as the box still holds the payload the pages show.
+    void OnControlToolTip(CDialog& owner, int id, bool shown) override;
+    // One dropped file is read as an attachment file named on the command
+    // line and decoded as though its digits had been typed; several are refused.
+    void OnDropFiles(const std::vector<std::string>& paths) override;
+    // Dropped text is pasted into the payload box.
+    void OnDropText(const std::string& text) override;
+
     std::string m_payloadText;
     CZeb3DecodeDlg m_zeb3Page;
     CZeb1DecodeDlg m_zeb1Page;
@@ -51,6 +61,8 @@ public:
     std::string m_timeText;
     Payload m_payload{};
     PageKind m_pageKind = kInvalidMessagePage;
+    // False until the first payload is decoded: before it the pages show nothing.
+    bool m_hasPayload = false;
 
 protected:
     // Runs the About box modally; a window test drives it from here.
@@ -67,6 +79,10 @@ private:
     void OnBnClickedClear();
     void OnBnClickedClose();
     void OnTcnSelchangeTab();
+    void OnCopyReport();
+
+    const ControlSources* SourcesOf(const CDialog& page) const;
+    bool ShowsDecodedPayload() const;
 
     bool m_aboutBoxOpen = false;
 };

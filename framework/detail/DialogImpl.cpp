@@ -75,6 +75,10 @@ bool CDialogImpl::BuildWindow() {
     m_systemMenu = (m_template->styles & kDialogSystemMenu) ? std::make_unique<CMenu>() : nullptr;
     BuildControls(units);
     if (m_systemMenu) InstallAltSpace();
+    m_toolTips = new ToolTipTracker(m_window, [this](int id, bool shown) {
+        if (m_destroying) return;
+        HandlerBoundary::Run([this, id, shown] { m_owner.OnControlToolTip(m_owner, id, shown); });
+    });
     return true;
 }
 
@@ -220,4 +224,38 @@ void CDialogImpl::InstallAltSpace() {
     QObject::connect(shortcut, &QShortcut::activated, m_window, [this] {
         PopupSystemMenu(m_window->mapToGlobal(QPoint(0, 0)));
     });
+}
+
+void CDialogImpl::AcceptDrops(bool accept) {
+    if (!m_window) return;
+    m_window->setAcceptDrops(accept);
+    // Qt hands a drop to the innermost widget that takes drops, so the
+    // window sees every drop only when none of its children takes one.
+    if (accept)
+        for (QWidget* child : m_window->findChildren<QWidget*>()) child->setAcceptDrops(false);
+}
+
+// Handled once the drop is over, as the window system posts a dropped-files
+// message: a message box shown from inside the drop would keep the program
+// the files came from waiting for the drop to end.
+void CDialogImpl::OnDrop(DroppedData dropped) {
+    CDialog* owner = &m_owner;
+    QTimer::singleShot(0, m_window, [owner, dropped = std::move(dropped)] {
+        HandlerBoundary::Run([owner, &dropped] {
+            if (!dropped.paths.empty()) owner->OnDropFiles(dropped.paths);
+            else owner->OnDropText(dropped.text);
+        });
+    });
+}
+
+void CDialogImpl::InstallAccelerators(std::span<const AcceleratorEntry> table) {
+    if (!m_window) return;
+    for (const AcceleratorEntry& entry : table) {
+        const QKeySequence keys(ToQString(entry.keys), QKeySequence::PortableText);
+        auto* shortcut = new QShortcut(keys, m_window);
+        shortcut->setContext(Qt::WindowShortcut);
+        CDialog* owner = &m_owner;
+        const int id = entry.commandId;
+        QObject::connect(shortcut, &QShortcut::activated, m_window, [owner, id] { owner->SendCommand(id); });
+    }
 }

@@ -5,10 +5,14 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "framework/CMenu.h"
 #include "framework/DialogUnits.h"
 #include "framework/detail/DialogWindow.h"
+#include "framework/detail/DroppedData.h"
+#include "framework/detail/ToolTipTracker.h"
+#include "res/AcceleratorTable.h"
 #include "res/DialogTemplate.h"
 
 class CDialog;
@@ -46,6 +50,11 @@ public:
     void OnCloseBox();
     void OnShown();
     bool PopupSystemMenu(const QPoint& globalPosition);
+    void OnDrop(DroppedData dropped);
+
+    ToolTipTracker* ToolTips() const { return m_toolTips; }
+    void AcceptDrops(bool accept);
+    void InstallAccelerators(std::span<const AcceleratorEntry> table);
 
     CDialog& m_owner;
     int m_templateId;
@@ -65,4 +74,5 @@ private:
     QPointer<DialogWindow> m_window;
     std::map<int, QPointer<QWidget>> m_controls;
     QPointer<QWidget> m_pendingFocus;
+    QPointer<ToolTipTracker> m_toolTips;
 };

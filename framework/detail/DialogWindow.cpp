@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 
 #include "framework/detail/DialogImpl.h"
+#include "framework/detail/DroppedData.h"
 
 DialogWindow::DialogWindow(CDialogImpl& owner, QWidget* parent, bool child) : QDialog(parent), m_owner(&owner) {
     if (child) {
@@ -66,4 +69,21 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_owner != nullptr) m_owner->OnShown();
+}
+
+void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_owner != nullptr && event->mimeData() != nullptr && DroppedData::From(*event->mimeData()).IsUsable())
+        event->acceptProposedAction();
+}
+
+void DialogWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_owner != nullptr) event->acceptProposedAction();
+}
+
+void DialogWindow::dropEvent(QDropEvent* event) {
+    if (m_owner == nullptr || event->mimeData() == nullptr) return;
+    DroppedData dropped = DroppedData::From(*event->mimeData());
+    if (!dropped.IsUsable()) return;
+    event->acceptProposedAction();
+    m_owner->OnDrop(std::move(dropped));
 }

@@ -1,5 +1,6 @@
 #include "framework/detail/PlainEdit.h"
 
+#include <QColor>
 #include <QContextMenuEvent>
 
 #include "framework/detail/ContextMenu.h"
@@ -49,9 +50,41 @@ void PlainEdit::ChooseWrapMode(const QString& text) {
 PlainEdit::PlainEdit(QWidget* parent, EnterKey enterKey) : QPlainTextEdit(parent), m_enterKey(enterKey) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!extraSelections().isEmpty()) setExtraSelections({});
         ChooseWrapMode(toPlainText());
         if (!m_settingText && onUserChange) onUserChange();
     });
+}
+
+void PlainEdit::Highlight(const QList<QPair<int, int>>& ranges) {
+    static const QColor kMarkColour(255, 214, 102);
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const auto& [start, length] : ranges) {
+        const int first = qBound(0, start, Length());
+        const int last = qBound(first, start + length, Length());
+        if (first == last) continue;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(document());
+        mark.cursor.setPosition(first);
+        mark.cursor.setPosition(last, QTextCursor::KeepAnchor);
+        mark.format.setBackground(kMarkColour);
+        mark.format.setForeground(QColor(Qt::black));
+        marks.append(mark);
+    }
+    setExtraSelections(marks);
+}
+
+QList<QPair<int, int>> PlainEdit::HighlightedRanges() const {
+    QList<QPair<int, int>> ranges;
+    for (const QTextEdit::ExtraSelection& mark : extraSelections())
+        ranges.append({mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart()});
+    return ranges;
+}
+
+void PlainEdit::PasteText(const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    insertFromMimeData(&data);
 }
 
 int PlainEdit::Length() const {

@@ -20,6 +20,15 @@ public:
     // left alone so the caret stays.
     void SetTextQuietly(const QString& text);
 
+    // Marks [start, start + length) ranges of the text behind the characters,
+    // in a colour of their own so they never read as the selection. Any
+    // change of the text removes the marks: they describe the text they
+    // were made for.
+    void Highlight(const QList<QPair<int, int>>& ranges);
+    QList<QPair<int, int>> HighlightedRanges() const;
+    // Inserts `text` over the selection exactly as a paste does.
+    void PasteText(const QString& text);
+
     std::function<void()> onUserChange;
     std::function<void()> onFocusIn;
     std::function<void()> onFocusOut;

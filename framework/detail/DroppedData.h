@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QMimeData;
+
+// What a drop brings, in the program's terms: the local files it names, or
+// else its text.
+struct DroppedData {
+    std::vector<std::string> paths;
+    std::string text;
+    bool hasText = false;
+
+    static DroppedData From(const QMimeData& data);
+    bool IsUsable() const { return !paths.empty() || hasText; }
+};

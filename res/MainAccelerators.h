@@ -1,0 +1,9 @@
+#pragma once
+
+#include "res/AcceleratorTable.h"
+#include "res/ShellIds.h"
+
+// The main window's keyboard shortcuts. Ctrl+C stays the edits' own copy.
+inline constexpr AcceleratorEntry kMainAccelerators[] = {
+    {"Ctrl+Shift+C", ID_COPY_REPORT},
+};
