@@ -215,14 +215,12 @@ int CDialog::IsDlgButtonChecked(int id) const {
     return control != nullptr && ControlText::IsChecked(control) ? 1 : 0;
 }
 
-void CDialog::SetControlToolTip(int id, const std::string& text) {
-    QWidget* control = m_impl->Control(id);
-    if (control != nullptr && m_impl->ToolTips() != nullptr) m_impl->ToolTips()->SetToolTip(control, id, ToQString(text));
+std::string CDialog::OnNeedToolTipText(int) const {
+    return {};
 }
 
 std::string CDialog::GetControlToolTip(int id) const {
-    QWidget* control = m_impl->Control(id);
-    return control ? control->toolTip().toStdString() : std::string();
+    return HasControl(id) ? OnNeedToolTipText(id) : std::string();
 }
 
 void CDialog::OnControlToolTip(CDialog& owner, int id, bool shown) {

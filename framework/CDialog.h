@@ -93,9 +93,11 @@ public:
     void CheckDlgButton(int id, int check);
     int IsDlgButtonChecked(int id) const;
 
-    // The tooltip shown while the pointer rests on a control; an empty text
-    // removes it. A tooltip on screen whose text changes is taken down.
-    void SetControlToolTip(int id, const std::string& text);
+    // The text of a control's tooltip, asked for when the pointer has rested
+    // on the control, and again while it shows: a tooltip whose text has
+    // changed is taken down. Empty for no tooltip, which the default gives.
+    virtual std::string OnNeedToolTipText(int id) const;
+    // What the control's tooltip would show now.
     std::string GetControlToolTip(int id) const;
     // Called when the tooltip of a control of `owner` appears (`shown`) and
     // when it goes. The default passes the call to the parent, so a window

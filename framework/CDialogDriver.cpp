@@ -26,6 +26,7 @@
 #include <cstdlib>
 
 #include "framework/CDialog.h"
+#include "framework/Clipboard.h"
 #include "framework/detail/Application.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
@@ -206,7 +207,7 @@ void CDialogDriver::PressKey(Key key) {
 }
 
 void CDialogDriver::Paste(int id, const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    Clipboard::SetText(text);
     QWidget* control = ControlOf(m_dialog, id);
     if (control == nullptr) return;
     if (!control->hasFocus()) Focus(id);
@@ -420,7 +421,7 @@ std::vector<std::pair<int, int>> CDialogDriver::HighlightedRanges(int id) const 
 }
 
 std::string CDialogDriver::ClipboardText() const {
-    return QGuiApplication::clipboard()->text().toStdString();
+    return Clipboard::Text();
 }
 
 void CDialogDriver::ProcessEvents() {

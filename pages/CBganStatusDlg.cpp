@@ -21,10 +21,7 @@ CBganStatusDlg::~CBganStatusDlg() = default;
 bool CBganStatusDlg::Decode(const Payload& payload) {
     const bool isStatus = BganStatusDecoder::Decode(payload, m_status);
     UpdateData(false);
-    if (isStatus)
-        m_sources.Apply<BganField>(*this, payload, bgan_controls::kSources, [&](BganField field, std::size_t index) {
-            return BganBitSources::Of(payload, field, index);
-        });
+    if (isStatus) m_shownPayload = payload;
     return isStatus;
 }
 
@@ -61,6 +58,15 @@ std::span<const MessageMapEntry> CBganStatusDlg::GetMessageMap() const {
         Map::CommandRange(IDC_MOTION, IDC_MOTION, &CBganStatusDlg::OnIndicatorClicked),
     };
     return kEntries;
+}
+
+BitSource CBganStatusDlg::SourceOf(int id) const {
+    const auto key = FindSource<BganField>(bgan_controls::kSources, id);
+    return m_shownPayload && key ? BganBitSources::Of(*m_shownPayload, key->field, key->index) : BitSource();
+}
+
+std::string CBganStatusDlg::OnNeedToolTipText(int id) const {
+    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
 }
 
 const char* CBganStatusDlg::GetRuntimeClassName() const {

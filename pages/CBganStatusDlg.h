@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
 #include "decode/BganStatusFields.h"
+#include "decode/BitSource.h"
 #include "decode/Payload.h"
 #include "framework/CDialog.h"
-#include "pages/ControlSources.h"
 
 // The page under "ZEB-3 && Up" that shows a BGAN status message.
 class CBganStatusDlg : public CDialog {
@@ -18,8 +20,10 @@ public:
     bool Decode(const Payload& payload);
 
     const BganStatusFields& Fields() const { return m_status; }
-    // Where the shown values come from: those of the last status message.
-    const ControlSources& Sources() const { return m_sources; }
+    // The bits control `id` shows a value of, for the status message on show;
+    // empty before a decode and for a control that shows no decoded value.
+    BitSource SourceOf(int id) const;
+    std::string OnNeedToolTipText(int id) const override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -29,5 +33,6 @@ private:
     void OnIndicatorClicked(unsigned id);
 
     BganStatusFields m_status;
-    ControlSources m_sources;
+    // The payload whose values the page shows; none before a decode.
+    std::optional<Payload> m_shownPayload;
 };

@@ -17,9 +17,7 @@ bool CZeb1DecodeDlg::Decode(const Payload& payload) {
     const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
     ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
     UpdateData(false);
-    m_sources.Apply<Zeb1Field>(*this, payload, zeb1_controls::kSources, [&](Zeb1Field field, std::size_t index) {
-        return Zeb1BitSources::Of(payload, field, index);
-    });
+    m_shownPayload = payload;
     return true;
 }
 
@@ -82,6 +80,15 @@ std::span<const MessageMapEntry> CZeb1DecodeDlg::GetMessageMap() const {
         Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb1DecodeDlg::RestoreChecks),
     };
     return kEntries;
+}
+
+BitSource CZeb1DecodeDlg::SourceOf(int id) const {
+    const auto key = FindSource<Zeb1Field>(zeb1_controls::kSources, id);
+    return m_shownPayload && key ? Zeb1BitSources::Of(*m_shownPayload, key->field, key->index) : BitSource();
+}
+
+std::string CZeb1DecodeDlg::OnNeedToolTipText(int id) const {
+    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
 }
 
 const char* CZeb1DecodeDlg::GetRuntimeClassName() const {

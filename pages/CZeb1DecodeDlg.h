@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "decode/BitSource.h"
 #include "decode/Payload.h"
 #include "decode/Zeb1MessageFields.h"
 #include "framework/CDialog.h"
-#include "pages/ControlSources.h"
 
 // The page under "ZEB-1" that shows the payload read as a ZEB-1 message.
 // Every control displays; only the groups of the message's kind are enabled.
@@ -23,8 +25,10 @@ public:
     void EnableGroup(std::span<const int> controls, bool enable);
 
     const Zeb1MessageFields& Fields() const { return m_message; }
-    // Where the shown values come from.
-    const ControlSources& Sources() const { return m_sources; }
+    // The bits control `id` shows a value of, for the message on show;
+    // empty before a decode and for a control that shows no decoded value.
+    BitSource SourceOf(int id) const;
+    std::string OnNeedToolTipText(int id) const override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -36,5 +40,6 @@ private:
     void RestoreChecks(unsigned id);
 
     Zeb1MessageFields m_message;
-    ControlSources m_sources;
+    // The payload whose values the page shows; none before a decode.
+    std::optional<Payload> m_shownPayload;
 };

@@ -24,9 +24,7 @@ bool CZeb3DecodeDlg::Decode(const Payload& payload) {
     ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
     if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
     UpdateData(false);
-    m_sources.Apply<Zeb3Field>(*this, payload, zeb3_controls::kSources, [&](Zeb3Field field, std::size_t) {
-        return Zeb3BitSources::Of(payload, field);
-    });
+    m_shownPayload = payload;
     return outcome.isReport;
 }
 
@@ -151,6 +149,15 @@ std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
         Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::OnIndicatorClicked),
     };
     return kEntries;
+}
+
+BitSource CZeb3DecodeDlg::SourceOf(int id) const {
+    const auto key = FindSource<Zeb3Field>(zeb3_controls::kSources, id);
+    return m_shownPayload && key ? Zeb3BitSources::Of(*m_shownPayload, key->field) : BitSource();
+}
+
+std::string CZeb3DecodeDlg::OnNeedToolTipText(int id) const {
+    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
 }
 
 const char* CZeb3DecodeDlg::GetRuntimeClassName() const {

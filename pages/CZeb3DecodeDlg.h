@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
+#include "decode/BitSource.h"
 #include "decode/Payload.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
 #include "framework/CDialog.h"
-#include "pages/ControlSources.h"
 
 // The page under "ZEB-3 && Up" that shows a ZEB-3 report. Its one input is
 // the operator's bias position, subtracted from every reported position.
@@ -27,8 +29,10 @@ public:
     void EnableGroup(std::span<const int> controls, bool enable);
 
     const Zeb3ReportFields& Fields() const { return m_report; }
-    // Where the shown values come from.
-    const ControlSources& Sources() const { return m_sources; }
+    // The bits control `id` shows a value of, for the report on show;
+    // empty before a decode and for a control that shows no decoded value.
+    BitSource SourceOf(int id) const;
+    std::string OnNeedToolTipText(int id) const override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -50,7 +54,8 @@ private:
     void OnIndicatorClicked(unsigned id);
 
     Zeb3ReportFields m_report;
-    ControlSources m_sources;
+    // The payload whose values the page shows; none before a decode.
+    std::optional<Payload> m_shownPayload;
     // The arrangement on screen; its one value edit is the one exchanged.
     BatteryArrangement m_batteryArrangement = BatteryArrangement::LevelAndRate;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <bitset>
 #include <cstddef>
+#include <optional>
 #include <span>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "decode/BitSource.h"
 #include "decode/Payload.h"
@@ -21,30 +20,23 @@ struct SourceRow {
     std::size_t count = 1;
 };
 
-// Where each decoded control of a page reads its value from, for the message
-// the page shows now. Its tooltips name the bits and their raw values; the
-// window asks it which payload digits to mark while one shows.
-class ControlSources {
-public:
-    // Looks every row's controls up with `of(field, index)`, the decoder's
-    // description of its bits for the payload, and gives each control its
-    // tooltip: the bits' description, or none where the control is disabled
-    // or hidden or its value is read from no bits.
-    template <class Field, class Lookup>
-    void Apply(CDialog& page, const Payload& payload, std::span<const SourceRow<Field>> rows, Lookup of) {
-        m_sources.clear();
-        for (const SourceRow<Field>& row : rows)
-            for (std::size_t index = 0; index < row.count; ++index)
-                m_sources.emplace_back(row.firstId + static_cast<int>(index), of(row.field, index));
-        ShowToolTips(page, payload);
-    }
-
-    // The payload digits that hold the control's bits; none for a control
-    // that shows no decoded value.
-    std::bitset<BitSource::kHexDigitCount> DigitsOf(int controlId) const;
-
-private:
-    void ShowToolTips(CDialog& page, const Payload& payload) const;
-
-    std::vector<std::pair<int, BitSource>> m_sources;
+// The value a control shows: its field, and the index for a counted row.
+template <class Field>
+struct SourceKey {
+    Field field;
+    std::size_t index;
 };
+
+// The field that control `id` shows; none for a control the table does not list.
+template <class Field>
+std::optional<SourceKey<Field>> FindSource(std::span<const SourceRow<Field>> rows, int id) {
+    for (const SourceRow<Field>& row : rows)
+        if (id >= row.firstId && id < row.firstId + static_cast<int>(row.count))
+            return SourceKey<Field>{row.field, static_cast<std::size_t>(id - row.firstId)};
+    return std::nullopt;
+}
+
+// A control's tooltip: the description of the bits its value was read from,
+// one line per run; none where the control is disabled or hidden, or its
+// value was read from no bits.
+std::string SourceToolTip(const CDialog& page, int id, const BitSource& source, const Payload& payload);

@@ -25,7 +25,6 @@ enum ResultTab : int {
 };
 
 constexpr int kTabWidthPixels = 205;
-constexpr std::size_t kPayloadDigits = 2 * kPayloadSize;
 
 // The runs of marked digits as ranges of the payload box's text.
 std::vector<TextRange> DigitRanges(const std::bitset<BitSource::kHexDigitCount>& digits) {
@@ -201,23 +200,21 @@ void CMainDlg::OnTcnSelchangeTab() {
 
 void CMainDlg::OnControlToolTip(CDialog& owner, int id, bool shown) {
     HighlightText(IDC_PAYLOAD, {});
-    const ControlSources* sources = SourcesOf(owner);
-    if (!shown || sources == nullptr || !ShowsDecodedPayload()) return;
-    HighlightText(IDC_PAYLOAD, DigitRanges(sources->DigitsOf(id)));
+    if (shown && ShowsDecodedPayload()) HighlightText(IDC_PAYLOAD, DigitRanges(SourceOf(owner, id).HexDigits()));
 }
 
-const ControlSources* CMainDlg::SourcesOf(const CDialog& page) const {
-    if (&page == &m_zeb3Page) return &m_zeb3Page.Sources();
-    if (&page == &m_zeb1Page) return &m_zeb1Page.Sources();
-    if (&page == &m_bganPage) return &m_bganPage.Sources();
-    return nullptr;
+BitSource CMainDlg::SourceOf(const CDialog& page, int id) const {
+    if (&page == &m_zeb3Page) return m_zeb3Page.SourceOf(id);
+    if (&page == &m_zeb1Page) return m_zeb1Page.SourceOf(id);
+    if (&page == &m_bganPage) return m_bganPage.SourceOf(id);
+    return {};
 }
 
 // While the operator edits the box toward another payload, the pages still
 // show the last one, and its digits are no longer where they were.
 bool CMainDlg::ShowsDecodedPayload() const {
     const std::string text = GetControlText(IDC_PAYLOAD);
-    if (!m_hasPayload || text.size() != kPayloadDigits) return false;
+    if (!m_hasPayload || text.size() != BitSource::kHexDigitCount) return false;
     const PayloadTextReading reading = ReadPayloadText(text);
     return reading.payload && *reading.payload == m_payload;
 }

@@ -81,7 +81,7 @@ private:
     void OnTcnSelchangeTab();
     void OnCopyReport();
 
-    const ControlSources* SourcesOf(const CDialog& page) const;
+    BitSource SourceOf(const CDialog& page, int id) const;
     bool ShowsDecodedPayload() const;
 
     bool m_aboutBoxOpen = false;

@@ -73,12 +73,9 @@ bool CDialogImpl::BuildWindow() {
         else m_window->resize(rect.width, rect.height);
     }
     m_systemMenu = (m_template->styles & kDialogSystemMenu) ? std::make_unique<CMenu>() : nullptr;
+    InstallToolTips();
     BuildControls(units);
     if (m_systemMenu) InstallAltSpace();
-    m_toolTips = new ToolTipTracker(m_window, [this](int id, bool shown) {
-        if (m_destroying) return;
-        HandlerBoundary::Run([this, id, shown] { m_owner.OnControlToolTip(m_owner, id, shown); });
-    });
     return true;
 }
 
@@ -119,6 +116,20 @@ void CDialogImpl::Wire(const ControlTemplate& control, QWidget* widget) {
     } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
         tabs->onUserSelectionChange = notify(Notification::TabSelChange);
     }
+    if (id != kNoControlId) m_toolTips->Watch(widget, id);
+}
+
+void CDialogImpl::InstallToolTips() {
+    auto textOf = [this](int id) {
+        std::string text;
+        HandlerBoundary::Run([this, id, &text] { text = m_owner.OnNeedToolTipText(id); });
+        return text;
+    };
+    auto notify = [this](int id, bool shown) {
+        if (m_destroying) return;
+        HandlerBoundary::Run([this, id, shown] { m_owner.OnControlToolTip(m_owner, id, shown); });
+    };
+    m_toolTips = new ToolTipTracker(m_window, textOf, notify);
 }
 
 QWidget* CDialogImpl::Control(int id) const {

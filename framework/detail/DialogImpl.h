@@ -52,7 +52,6 @@ public:
     bool PopupSystemMenu(const QPoint& globalPosition);
     void OnDrop(DroppedData dropped);
 
-    ToolTipTracker* ToolTips() const { return m_toolTips; }
     void AcceptDrops(bool accept);
     void InstallAccelerators(std::span<const AcceleratorEntry> table);
 
@@ -69,6 +68,7 @@ private:
     void Wire(const ControlTemplate& control, QWidget* widget);
     QWidget* FirstTabStop() const;
     void InstallAltSpace();
+    void InstallToolTips();
 
     const DialogTemplate* m_template = nullptr;
     QPointer<DialogWindow> m_window;

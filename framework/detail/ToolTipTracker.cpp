@@ -5,8 +5,8 @@
 
 namespace {
 
-// How often a shown tooltip is checked for having timed out: no signal
-// tells when it goes by itself.
+// How often a shown tooltip is checked for having timed out or gone stale:
+// no signal tells when either happens.
 constexpr int kWatchMilliseconds = 100;
 
 bool EndsToolTip(QEvent::Type type) {
@@ -23,43 +23,43 @@ bool EndsToolTip(QEvent::Type type) {
 
 }  // namespace
 
-ToolTipTracker::ToolTipTracker(QObject* parent, Notify notify) : QObject(parent), m_notify(std::move(notify)) {
+ToolTipTracker::ToolTipTracker(QObject* parent, TextOf textOf, Notify notify)
+    : QObject(parent), m_textOf(std::move(textOf)), m_notify(std::move(notify)) {
     m_watch.setInterval(kWatchMilliseconds);
     connect(&m_watch, &QTimer::timeout, this, [this] { CheckStillShown(); });
 }
 
-void ToolTipTracker::SetToolTip(QWidget* control, int id, const QString& text) {
-    if (control->toolTip() == text) return;
-    if (control == m_shown) {
-        QToolTip::hideText();
-        End();
-    }
-    control->setToolTip(text);
-    if (m_ids.emplace(control, id).second) {
-        control->installEventFilter(this);
-        connect(control, &QObject::destroyed, this, [this](QObject* gone) { m_ids.erase(gone); });
-    }
+void ToolTipTracker::Watch(QWidget* control, int id) {
+    m_ids[control] = id;
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this](QObject* gone) { m_ids.erase(gone); });
+}
+
+QString ToolTipTracker::CurrentText(int id) const {
+    return QString::fromStdString(m_textOf(id));
 }
 
 bool ToolTipTracker::eventFilter(QObject* watched, QEvent* event) {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control == nullptr) return false;
+    const auto found = m_ids.find(watched);
+    if (found == m_ids.end()) return false;
+    auto* control = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::ToolTip) {
-        if (control->toolTip().isEmpty()) return false;  // the parent may have one
-        Show(control, static_cast<QHelpEvent*>(event)->globalPos());
+        const QString text = CurrentText(found->second);
+        if (text.isEmpty()) return false;  // the parent may have one
+        Show(control, found->second, text, static_cast<QHelpEvent*>(event)->globalPos());
         return true;
     }
     if (control == m_shown && EndsToolTip(event->type())) End();
     return false;
 }
 
-void ToolTipTracker::Show(QWidget* control, const QPoint& globalPosition) {
+void ToolTipTracker::Show(QWidget* control, int id, const QString& text, const QPoint& globalPosition) {
     if (m_showing && m_shown != control) End();
-    QToolTip::showText(globalPosition, control->toolTip(), control);
+    QToolTip::showText(globalPosition, text, control);
     if (m_showing) return;
     m_showing = true;
     m_shown = control;
-    m_shownId = m_ids[control];
+    m_shownId = id;
     m_watch.start();
     m_notify(m_shownId, true);
 }
@@ -72,6 +72,13 @@ void ToolTipTracker::End() {
     m_notify(m_shownId, false);
 }
 
+// A tooltip whose control now has another text (a new message was decoded
+// under the pointer) is taken down rather than left showing old values.
 void ToolTipTracker::CheckStillShown() {
-    if (!m_shown || !QToolTip::isVisible() || QToolTip::text() != m_shown->toolTip()) End();
+    if (!m_shown || !QToolTip::isVisible()) {
+        End();
+    } else if (QToolTip::text() != CurrentText(m_shownId)) {
+        QToolTip::hideText();
+        End();
+    }
 }

@@ -6,28 +6,33 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <string>
 
-// Shows the tooltips of one dialog's controls and reports when one appears
-// and when it goes: the pointer leaves or clicks, the control hides, the
-// tooltip times out, or its text changes under it. A window that marks what
-// a tooltip describes can so remove the mark exactly when the tooltip goes.
+// Shows the tooltips of one dialog's controls, asking for each text when the
+// pointer has rested on a control, and reports when a tooltip appears and
+// when it goes: the pointer leaves or clicks, the control hides, the tooltip
+// times out, or the text it would show now is another. A window that marks
+// what a tooltip describes can so remove the mark exactly when it goes.
 class ToolTipTracker : public QObject {
 public:
+    // The text for control `id` now; empty for none.
+    using TextOf = std::function<std::string(int id)>;
     using Notify = std::function<void(int id, bool shown)>;
 
-    ToolTipTracker(QObject* parent, Notify notify);
+    ToolTipTracker(QObject* parent, TextOf textOf, Notify notify);
 
-    // An empty text removes the control's tooltip.
-    void SetToolTip(QWidget* control, int id, const QString& text);
+    void Watch(QWidget* control, int id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Show(QWidget* control, const QPoint& globalPosition);
+    QString CurrentText(int id) const;
+    void Show(QWidget* control, int id, const QString& text, const QPoint& globalPosition);
     void End();
     void CheckStillShown();
 
+    TextOf m_textOf;
     Notify m_notify;
     std::map<const QObject*, int> m_ids;
     // The control may go while its tooltip shows; the flag still knows.
