@@ -22,8 +22,11 @@ function(add_zeb_test name)
   if(ZEB_WARNINGS_AS_ERRORS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-error=restrict)
   endif()
+  # Cases without a name of their own are named by their index, never by a
+  # dump of the parameter's bytes, so ctest -R and --rerun-failed can name them.
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)

@@ -5,6 +5,7 @@
 
 #include "FieldPrinters.h"
 #include "PayloadLiteral.h"
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,9 @@ struct MessageCase {
     Groups groups;
     std::function<void(Zeb1MessageFields&)> expect;  // on top of default fields
 };
+
+// Cases print as their names, so test output and listings stay readable.
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 void DefaultSetup(Zeb1MessageFields& f) {
     f.m_transmitPower = "Low";

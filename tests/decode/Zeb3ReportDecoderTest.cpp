@@ -5,6 +5,7 @@
 
 #include "FieldPrinters.h"
 #include "PayloadLiteral.h"
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,9 @@ struct ReportCase {
     // Sets the expected values on top of cleared fields that carry the bias.
     std::function<void(Zeb3ReportFields&)> expect;
 };
+
+// Cases print as their names, so test output and listings stay readable.
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 void PositionOfFirstExample(Zeb3ReportFields& f) {
     f.m_rawLatitude = kRawLatitude;

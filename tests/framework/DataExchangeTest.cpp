@@ -2,6 +2,7 @@
 #include "framework/CWinApp.h"
 
 #include "tests/framework/DialogFixture.h"
+#include <ostream>
 
 namespace {
 
@@ -47,6 +48,9 @@ struct FailureCase {
     const char* text;
     const char* prompt;
 };
+
+// Cases print as their names, so test output and listings stay readable.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ExchangeFailureTest : public DialogFixture, public ::testing::WithParamInterface<FailureCase> {};
 
