@@ -1,5 +1,6 @@
-// The Python module zeb4decode: the command-line decoder's inputs and JSON
-// objects as Python calls and dicts, from the same window-free core.
+// zeb4decode._core, the compiled part of the Python package zeb4decode: the
+// command-line decoder's inputs and JSON objects as Python calls and dicts,
+// from the same window-free core. The package's own functions call these.
 #include <memory>
 
 #include <pybind11/pybind11.h>
@@ -72,7 +73,7 @@ once; an item of another type raises TypeError.
 
 }  // namespace
 
-PYBIND11_MODULE(zeb4decode, module) {
+PYBIND11_MODULE(_core, module) {
     // The signatures are written in the docstrings: pybind11 would name the
     // payload's type "handle".
     py::options options;
