@@ -5,6 +5,7 @@
 #include "cli/InputEcho.h"
 #include "decode/HexDigits.h"
 #include "report/PayloadDecoder.h"
+#include "shell/AttachmentFile.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
     if (input == InputResolver::kStandardInput)
         return Refuse(input, "\"-\" names standard input, which the module does not read; "
                              "a notification's text is decoded by decode_text");
+    // The file would be opened by the name up to its first NUL: another
+    // file than the one named.
+    if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
+        return Refuse(input, InputEcho::Quoted(input) + ": a file name holds no NUL character");
     return Report(input, m_resolver.Resolve(input));
 }
 

@@ -55,6 +55,12 @@ def test_bytes_of_another_length_are_refused(size):
         zeb4decode.decode(b"\x11" * size)
 
 
+def test_file_name_with_a_nul_character_opens_no_file(in_temp_dir):
+    (in_temp_dir / "x").write_bytes(bytes.fromhex(BGAN_STATUS))
+    with pytest.raises(ValueError, match=r'^"x\\x00\.sbd": a file name holds no NUL character$'):
+        zeb4decode.decode("x\0.sbd")
+
+
 def test_standard_input_is_never_read():
     with pytest.raises(ValueError, match='"-" names standard input, which the module does not read'):
         zeb4decode.decode("-")
