@@ -3,7 +3,9 @@ its results must equal, run as a script would run it."""
 
 import json
 import os
+import re
 import subprocess
+from pathlib import Path
 
 import pytest
 
@@ -34,6 +36,14 @@ def cli_version():
     """The version that zeb4decode-cli --version names."""
     run = subprocess.run([CLI, "--version"], capture_output=True, text=True, check=True)
     return run.stdout.split()[-1]
+
+
+def readme_block(containing):
+    """The README's Python code block that holds the given text."""
+    readme = Path(os.environ["ZEB_README"]).read_text(encoding="utf-8")
+    blocks = re.findall(r"```python\n(.*?)```", readme, re.DOTALL)
+    (block,) = [block for block in blocks if containing in block]
+    return block
 
 
 @pytest.fixture(name="in_temp_dir")

@@ -3,7 +3,6 @@ million-line file with dask.bag, and every result equals the object that
 zeb4decode-cli --lines --json writes for the same line."""
 
 import json
-import os
 import random
 import re
 import subprocess
@@ -15,7 +14,7 @@ import pytest
 from dask.distributed import Client, LocalCluster
 
 import zeb4decode
-from conftest import CLI
+from conftest import CLI, readme_block
 
 LINES = 1_000_000
 SEED = 7
@@ -82,14 +81,6 @@ def test_million_lines_equal_the_command_lines_objects(client, tmp_path):
         compared += 1
         mismatches += got.rstrip("\n") != want.rstrip("\n")
     assert (compared, mismatches) == (LINES, 0)
-
-
-def readme_block(containing):
-    """The README's Python code block that holds the given text."""
-    readme = Path(os.environ["ZEB_README"]).read_text(encoding="utf-8")
-    blocks = re.findall(r"```python\n(.*?)```", readme, re.DOTALL)
-    (block,) = [block for block in blocks if containing in block]
-    return block
 
 
 def test_readme_example_runs_on_a_cluster(client, in_temp_dir, capsys):

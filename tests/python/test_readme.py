@@ -1,21 +1,12 @@
 """The README's pandas example, run as it stands on a day's file of payloads."""
 
-import os
 import random
 import re
-from pathlib import Path
 
 import pytest
 
 import zeb4decode
-
-
-def readme_block(containing):
-    """The README's Python code block that holds the given text."""
-    readme = Path(os.environ["ZEB_README"]).read_text(encoding="utf-8")
-    blocks = re.findall(r"```python\n(.*?)```", readme, re.DOTALL)
-    (block,) = [block for block in blocks if containing in block]
-    return block
+from conftest import readme_block
 
 
 def degrees(text):
