@@ -1,0 +1,72 @@
+#include "python/JsonDecoder.h"
+
+#include <algorithm>
+
+#include "cli/InputEcho.h"
+#include "decode/HexDigits.h"
+#include "report/PayloadDecoder.h"
+#include "shell/AttachmentFile.h"
+
+namespace {
+
+// A refused byte string is named by the digits of its first bytes only: the
+// name is cut at InputEcho::kLimit characters anyway.
+constexpr std::size_t kBytesNamed = InputEcho::kLimit / 2 + 1;
+
+std::string Digits(std::string_view bytes) {
+    const std::string_view named = bytes.substr(0, kBytesNamed);
+    return HexDigits({reinterpret_cast<const std::uint8_t*>(named.data()), named.size()});
+}
+
+}  // namespace
+
+JsonDecoder::JsonDecoder(const Bias& bias)
+    : m_bias(bias),
+      m_out(&m_sink),
+      m_report(m_out),
+      m_resolver(m_noStandardInput, StandardInputUse::InputList) {}
+
+JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
+    if (input == InputResolver::kStandardInput)
+        return Refuse(input, "\"-\" names standard input, which the module does not read; "
+                             "a notification's text is decoded by decode_text");
+    // The file would be opened by the name up to its first NUL: another
+    // file than the one named.
+    if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
+        return Refuse(input, InputEcho::Quoted(input) + ": a file name holds no NUL character");
+    return Report(input, m_resolver.Resolve(input));
+}
+
+JsonOutcome JsonDecoder::DecodePayloadBytes(std::string_view bytes) {
+    if (bytes.size() != kPayloadSize)
+        return Refuse(Digits(bytes), "the payload has " + std::to_string(bytes.size()) +
+                                         " bytes; a payload is " + std::to_string(kPayloadSize) +
+                                         " bytes");
+    Payload payload{};
+    std::copy(bytes.begin(), bytes.end(), payload.begin());
+    return Report(Digits(bytes), InputResolution{ResolvedInput{payload, {}, {}}, {}});
+}
+
+// Standard input is read up to the command line's bound and no further, so a
+// longer text is copied only as far as it is looked at.
+JsonOutcome JsonDecoder::DecodeNotification(std::string_view text) {
+    std::istringstream standardInput(
+        std::string(text.substr(0, InputResolver::kStandardInputLimit + 1)));
+    InputResolver resolver(standardInput, StandardInputUse::Text);
+    return Report(InputResolver::kStandardInput, resolver.Resolve(InputResolver::kStandardInput));
+}
+
+JsonOutcome JsonDecoder::Report(std::string_view input, const InputResolution& resolution) {
+    if (!resolution.resolved) return Refuse(input, resolution.errorMessage);
+    PayloadDecoder::Decode(resolution.resolved->payload, m_bias.latitude, m_bias.longitude,
+                           m_message);
+    m_sink.Clear();
+    m_report.WriteDecoded(input, *resolution.resolved, m_message);
+    return {m_sink.View(), {}};
+}
+
+JsonOutcome JsonDecoder::Refuse(std::string_view input, std::string message) {
+    m_sink.Clear();
+    m_report.WriteError(input, message);
+    return {m_sink.View(), std::move(message)};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "cli/InputResolver.h"
+#include "cli/JsonReport.h"
+#include "decode/Payload.h"
+#include "python/BiasOption.h"
+#include "python/StringSinkBuffer.h"
+#include "report/DecodedMessage.h"
+
+// One result: the JSON object that `zeb4decode-cli --json` writes for the
+// input, one line with its line feed, and, when the input gave no payload,
+// the command line's message (empty otherwise). The text stays valid until
+// the decoder's next call.
+struct JsonOutcome {
+    std::string_view json;
+    std::string errorMessage;
+};
+
+// Resolves, decodes and reports one input at a time through the command-line
+// decoder's own input rules and JSON report, so that a result is, key for key,
+// the object of --json.
+class JsonDecoder {
+public:
+    explicit JsonDecoder(const Bias& bias);
+    JsonDecoder(const JsonDecoder&) = delete;
+    JsonDecoder& operator=(const JsonDecoder&) = delete;
+
+    // An INPUT of the command line: 18 hexadecimal digits, "0x" or "0X" and
+    // 18, or the name of a ".sbd" attachment file. "-" is refused: the
+    // module never reads its process's standard input.
+    JsonOutcome DecodeInput(std::string_view input);
+    // Bytes that are the payload itself; the input is named by their digits.
+    JsonOutcome DecodePayloadBytes(std::string_view bytes);
+    // What the command line does with a text on standard input for "-": a
+    // payload, or a notification whose "Payload:" value is decoded.
+    JsonOutcome DecodeNotification(std::string_view text);
+
+private:
+    JsonOutcome Report(std::string_view input, const InputResolution& resolution);
+    JsonOutcome Refuse(std::string_view input, std::string message);
+
+    Bias m_bias;
+    StringSinkBuffer m_sink;
+    std::ostream m_out;
+    JsonReport m_report;
+    DecodedMessage m_message;
+    std::istringstream m_noStandardInput;
+    InputResolver m_resolver;
+};

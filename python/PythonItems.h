@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <pybind11/pybind11.h>
+
+#include "python/BiasOption.h"
+#include "python/JsonDecoder.h"
+
+// Whether an item may end in a line end, as the lines of a file do.
+enum class LineEnd { Kept, Removed };
+
+// Between Python's objects and the decoder: which call an item takes, the
+// result as a dict, and a bias from the keyword's texts.
+class PythonItems {
+public:
+    using BiasTexts = std::optional<std::pair<std::string, std::string>>;
+
+    // A str is an input of the command line; bytes, a bytearray or any other
+    // buffer of bytes is the payload itself. Anything else raises TypeError.
+    static JsonOutcome Decode(JsonDecoder& decoder, pybind11::handle item, LineEnd lineEnd);
+    // A str or bytes of notification text.
+    static JsonOutcome DecodeText(JsonDecoder& decoder, pybind11::handle text);
+
+    // The JSON object as a dict, read by Python's own json module, so that a
+    // result holds exactly what a JSON reader of --json gets.
+    static pybind11::object Result(std::string_view json);
+    // The result, or ValueError with the command line's message.
+    static pybind11::object ResultOrRaise(const JsonOutcome& outcome);
+
+    // No texts is no bias; texts that do not read raise ValueError.
+    static Bias ReadBias(const BiasTexts& texts);
+};
