@@ -37,7 +37,11 @@ AttachmentFileResult Refused(const std::string& path, AttachmentFault fault,
 }
 
 // Empty when `path` names a regular file (links followed); else the reason.
+// A name with a NUL character in it names no file: the system would read it
+// only up to the NUL and open another file than the one named.
 std::string NotAFileReason(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        return std::make_error_code(std::errc::invalid_argument).message();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error) return error.message();

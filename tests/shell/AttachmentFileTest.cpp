@@ -80,6 +80,17 @@ TEST_F(AttachmentFileTest, DirectoryIsRefusedWithTheSystemReason) {
     EXPECT_EQ(result.fault, AttachmentFault::CannotOpen);
 }
 
+// A name read from a line of input may hold a NUL; the file before it is a
+// different file and must not be read in its place.
+TEST_F(AttachmentFileTest, NameWithANulCharacterIsRefused) {
+    const std::string file = WriteFile("x", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const std::string path = file + std::string(1, '\0') + ".sbd";
+    const AttachmentFileResult result = ReadAttachmentFile(path);
+    EXPECT_EQ(result.payloadText, "");
+    EXPECT_EQ(result.fault, AttachmentFault::CannotOpen);
+    EXPECT_EQ(result.reason, std::strerror(EINVAL));
+}
+
 // Opening a pipe for reading waits for a writer; the reader must not.
 TEST_F(AttachmentFileTest, PipeIsRefusedWithoutWaitingForAWriter) {
     const std::string pipe = (m_folder / "x.sbd").string();
