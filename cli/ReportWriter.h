@@ -16,4 +16,7 @@ public:
                               const DecodedMessage& message) = 0;
     // An input that gave no payload; `error` says why.
     virtual void WriteError(std::string_view input, std::string_view error) = 0;
+    // After the last input: what a whole file needs at its end (a footer, a
+    // track). Errors of the run go to `err`'s stream given at construction.
+    virtual void Finish() {}
 };
