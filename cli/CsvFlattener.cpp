@@ -29,6 +29,7 @@ public:
             if (m_levels.back().index++ > 0) joined.append(kTextSeparator);
             joined.append(text, length);
             if (length > 0) m_levels.back().hasText = true;
+            m_levels.back().textList = true;
             return true;
         }
         return Emit({text, length}, ValueType::Text);
@@ -47,8 +48,10 @@ public:
         const Level level = m_levels.back();
         m_levels.pop_back();
         m_path.resize(level.base);
-        // A list of empty texts says nothing: an empty cell, not "; ; ; ".
-        if (level.hasText) return Emit(level.joined, ValueType::Text);
+        // A list of empty texts says nothing: an empty cell, not "; ; ; ". An
+        // empty list is one empty cell too, so that its column is always there.
+        if (level.textList || level.index == 0)
+            return Emit(level.hasText ? std::string_view(level.joined) : "", ValueType::Text);
         return true;
     }
 
@@ -57,6 +60,7 @@ private:
         std::size_t base;  // the path's length at the opening
         bool list;
         std::size_t index = 0;
+        bool textList = false;
         bool hasText = false;  // an item that is not empty
         std::string joined;
     };
