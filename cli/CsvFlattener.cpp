@@ -101,8 +101,10 @@ bool CsvFlattener::Flatten(std::string_view json, const Sink& sink) {
     rapidjson::MemoryStream stream(json.data(), json.size());
     PathHandler handler(sink);
     rapidjson::Reader reader;
+    // The text is the JSON report's, which is valid UTF-8 already: validating
+    // it again cost a sixth of each row.
     return !reader
-                .Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag |
-                       rapidjson::kParseValidateEncodingFlag>(stream, handler)
+                .Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag>(
+                    stream, handler)
                 .IsError();
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Reads one JSON object and hands each value on with its path of keys joined
-// by dots, list elements numbered from 0; a list of texts comes as one text,
-// its items joined by "; " (nothing for a list of empty texts). Numbers keep their digits as written.
+// Reads one JSON object (valid UTF-8, as the JSON report writes it) and hands
+// each value on with its path of keys joined by dots, list elements numbered
+// from 0; a list of texts comes as one text, its items joined by "; "
+// (nothing for a list of empty texts). Numbers keep their digits as written.
 class CsvFlattener {
 public:
     enum class ValueType { Text, Number, Flag, Null };
