@@ -83,7 +83,8 @@ void CheckMapOptions(ReportFormat format, const CLI::Option* family, bool track)
     if (IsMap(format)) return;
     if (family->count() > 0)
         throw CLI::ValidationError("--family", "applies only to --format geojson, kml or gpx");
-    if (track) throw CLI::ValidationError("--track", "applies only to --format geojson, kml or gpx");
+    if (track)
+        throw CLI::ValidationError("--track", "applies only to --format geojson, kml or gpx");
 }
 
 std::string GnuFailureMessage(const CLI::App*, const CLI::Error& error) {

@@ -38,14 +38,15 @@ void Merge(std::vector<std::string>& columns, const std::string& json) {
         }
         // A null object whose members are columns already: new paths go after them.
         const std::string prefix = std::string(value.path) + '.';
-        const auto member = std::find_if(columns.rbegin(), columns.rend(), [&](const std::string& c) {
-            return c.starts_with(prefix);
-        });
+        const auto member =
+            std::find_if(columns.rbegin(), columns.rend(),
+                         [&](const std::string& column) { return column.starts_with(prefix); });
         if (member != columns.rend()) {
             at = static_cast<std::size_t>(columns.rend() - member);
             return;
         }
-        columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at++), std::string(value.path));
+        columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at++),
+                       std::string(value.path));
     });
 }
 

@@ -20,7 +20,8 @@ void KmlReport::WritePlace(std::string& out, const Place& place) {
     out += "</name><description><![CDATA[";
     MapDescription::Append(out, place.properties, place.propertyCount, "<br>");
     out += "]]></description>";
-    if (place.seconds) out.append("<TimeStamp><when>").append(IsoUtcTime(*place.seconds)) += "</when></TimeStamp>";
+    if (place.seconds)
+        out.append("<TimeStamp><when>").append(IsoUtcTime(*place.seconds)) += "</when></TimeStamp>";
     out += "<Point><coordinates>";
     out.append(Degrees(place.point.longitude)) += ',';
     out.append(Degrees(place.point.latitude));

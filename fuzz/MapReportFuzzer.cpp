@@ -51,8 +51,10 @@ void CheckGeoJson(const std::string& file, std::size_t points, bool line) {
     for (std::size_t index = 0; index < points; ++index) {
         const auto& coordinates = features[index]["geometry"]["coordinates"];
         ZEB_FUZZ_REQUIRE(features[index]["geometry"]["type"] == "Point");
-        ZEB_FUZZ_REQUIRE(coordinates[0].get<double>() >= -180 && coordinates[0].get<double>() <= 180);
-        ZEB_FUZZ_REQUIRE(coordinates[1].get<double>() >= -90 && coordinates[1].get<double>() <= 90);
+        const double longitude = coordinates[0].get<double>();
+        const double latitude = coordinates[1].get<double>();
+        ZEB_FUZZ_REQUIRE(longitude >= -180 && longitude <= 180);
+        ZEB_FUZZ_REQUIRE(latitude >= -90 && latitude <= 90);
     }
     if (line) ZEB_FUZZ_REQUIRE(features[points]["geometry"]["coordinates"].size() == points);
 }

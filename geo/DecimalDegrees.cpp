@@ -13,8 +13,9 @@ constexpr std::int64_t kMillionthsPerUnitTimesThree = 50;  // 10^6 / 60000 = 50 
 std::optional<double> DecimalDegrees(std::int32_t value, std::int32_t kind) {
     // In 64 bits, so that INT32_MIN has a magnitude.
     const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(value));
-    const std::int64_t invalid = kind == CCoordinate::kLatitudeKind ? CCoordinate::kInvalidLatitude
-                                                                    : CCoordinate::kInvalidLongitude;
+    const std::int64_t invalid = kind == CCoordinate::kLatitudeKind
+                                     ? CCoordinate::kInvalidLatitude
+                                     : CCoordinate::kInvalidLongitude;
     if (magnitude == invalid) return std::nullopt;
     // Integer rounding to the nearest millionth: the remainder is 0, 1 or 2 thirds.
     const std::int64_t millionths = (magnitude * kMillionthsPerUnitTimesThree + 1) / 3;
