@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// Decimal degrees as the reports write them: six decimals, signed, a full
-// stop whatever the locale; empty for no degrees.
+// Decimal degrees as DecimalDegrees gives them, as the reports write them:
+// six decimals, signed, a full stop whatever the locale; empty for no degrees.
 std::string DegreesText(std::optional<double> degrees);
 
 // A position as "latitude, longitude" in decimal degrees, the order maps take

@@ -226,6 +226,10 @@ TEST(CliJson, CoordinatesCarryDecimalDegrees) {
     const CliRun run = RunCli({"--json", kPositionReport});
     EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"45-30.123N","degrees":45.502050})"));
     EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"0-00.000N","degrees":0.000000})"));
+    EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"122-15.456W","degrees":-122.257600})"));
+    // West of Greenwich by less than a degree: the sign survives a zero.
+    EXPECT_THAT(RunCli({"--json", "0035B8E435B8E40000"}).out,
+                testing::HasSubstr(R"("text":"0-13.228W","degrees":-0.220467})"));
 
     const Json invalid = DecodeOne({"113C7B5E2D41C87A2A"});  // position without a valid fix
     EXPECT_TRUE(invalid["zeb3"]["adjustedLatitude"]["degrees"].is_null());
