@@ -189,6 +189,14 @@ TEST_P(CliMap, EmptyAndFailedRunsGiveAWholeFile) {
     EXPECT_EQ(ReadWithGdal(GetParam(), failed.out).points.size(), 1u);
 }
 
+// The footer is written last; a file that could not be written whole fails.
+TEST_P(CliMap, FullDiskIsAFailure) {
+    const CliRun run =
+        RunCliRedirected({"--format", GetParam().name, kTrack[0]}, "</dev/null >/dev/full");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.err, HasSubstr("the reports cannot be written: No space left on device"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, CliMap, testing::Values(kGeoJson, kKml, kGpx), PrintFormat);
 
 // A notification whose texts hold markup, an escape sequence, bytes that are
