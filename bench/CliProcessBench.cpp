@@ -1,5 +1,5 @@
 // The command-line decoder as a whole process, as a batch job runs it:
-// `zeb4decode-cli --lines [--json] < payloads.txt > /dev/null`, with a
+// `zeb4decode-cli --lines [--json | --format F] < payloads.txt > /dev/null`, with a
 // million payloads and a tenth of that. Reports payloads per second of wall
 // time and per second of the process's CPU time, and the process's peak
 // memory, which must not grow with the count.
@@ -91,6 +91,41 @@ void BM_CliProcessLines(benchmark::State& state) {
 BENCHMARK(BM_CliProcessLines)
     ->ArgNames({"json", "payloads"})
     ->ArgsProduct({{0, 1}, {100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The other formats, each streamed the same way; the maps place the ZEB-3
+// positions among the payloads and count the rest on standard error.
+const char* const kFormats[] = {"csv", "geojson", "kml", "gpx"};
+
+void BM_CliProcessFormat(benchmark::State& state) {
+    const char* format = kFormats[state.range(0)];
+    const bool track = state.range(1) != 0;
+    const long count = state.range(2);
+    const std::string input = PayloadFile(count);
+    std::vector<const char*> arguments = {ZEB_CLI_PATH, "--lines", "--format", format};
+    if (track) arguments.push_back("--track");
+    arguments.push_back(nullptr);
+    ProcessResult result;
+    double cpuSeconds = 0.0;
+    for (auto _ : state) {
+        result = RunDecoder(arguments, input);
+        if (result.status != 0) state.SkipWithError("the decoder failed");
+        cpuSeconds += result.cpuSeconds;
+    }
+    std::filesystem::remove(input);
+    state.SetLabel(format);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["peak_KiB"] = static_cast<double>(result.peakKibibytes);
+    state.counters["per_cpu_second"] =
+        static_cast<double>(state.iterations() * count) / std::max(cpuSeconds, 1e-9);
+}
+BENCHMARK(BM_CliProcessFormat)
+    ->ArgNames({"format", "track", "payloads"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0}, {100000, 1000000}})
+    ->Args({1, 1, 100000})
+    ->Args({1, 1, 1000000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-enum class ReportFormat { Text, JsonLines };
+enum class ReportFormat { Text, JsonLines, Csv, GeoJson, Kml, Gpx };
+
+// Which reading of a payload puts its position on a map: only the operator
+// knows the device's family.
+enum class MapFamily { Zeb3, Zeb1 };
 
 // Where the inputs come from: the arguments, or standard input one a line.
 enum class InputSource { Arguments, Lines };
@@ -16,5 +20,7 @@ struct CliOptions {
     // Signed thousandths of an arc-minute, subtracted from reported positions.
     std::int32_t biasLatitude = 0;
     std::int32_t biasLongitude = 0;
+    MapFamily family = MapFamily::Zeb3;
+    bool track = false;  // a line through the map positions, in input order
     std::vector<std::string> inputs;  // empty when the inputs come in lines
 };

@@ -4,9 +4,13 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
+#include "cli/CsvReport.h"
 #include "cli/FileStreamBuffer.h"
+#include "cli/GeoJsonReport.h"
+#include "cli/GpxReport.h"
 #include "cli/InputResolver.h"
 #include "cli/JsonReport.h"
+#include "cli/KmlReport.h"
 #include "cli/LineReader.h"
 #include "report/PayloadDecoder.h"
 #include "cli/TextReport.h"
@@ -18,6 +22,22 @@ namespace {
 // shorter.
 constexpr std::size_t kLineLimit = InputResolver::kStandardInputLimit;
 
+std::unique_ptr<ReportWriter> MakeReport(const CliOptions& options, std::ostream& out,
+                                         std::ostream& err) {
+    switch (options.format) {
+        case ReportFormat::JsonLines: return std::make_unique<JsonReport>(out);
+        case ReportFormat::Csv: return std::make_unique<CsvReport>(out);
+        case ReportFormat::GeoJson:
+            return std::make_unique<GeoJsonReport>(out, err, options.family, options.track);
+        case ReportFormat::Kml:
+            return std::make_unique<KmlReport>(out, err, options.family, options.track);
+        case ReportFormat::Gpx:
+            return std::make_unique<GpxReport>(out, err, options.family, options.track);
+        case ReportFormat::Text: break;
+    }
+    return std::make_unique<TextReport>(out);
+}
+
 // Resolves, decodes and reports one input after another; remembers whether
 // any failed.
 class InputRun {
@@ -27,8 +47,7 @@ public:
           m_resolver(in, options.source == InputSource::Lines ? StandardInputUse::InputList
                                                               : StandardInputUse::Text),
           m_err(err) {
-        if (options.format == ReportFormat::JsonLines) m_report = std::make_unique<JsonReport>(out);
-        else m_report = std::make_unique<TextReport>(out);
+        m_report = MakeReport(options, out, err);
     }
 
     void Decode(std::string_view input) {
@@ -52,6 +71,8 @@ public:
     }
 
     bool Failed() const { return m_failed; }
+
+    void Finish() { m_report->Finish(); }
 
 private:
     const CliOptions& m_options;
@@ -104,6 +125,7 @@ int DecoderCli::Decode(const CliOptions& options, std::istream& in, std::ostream
             run.Decode(input);
         }
     }
+    run.Finish();
     out.flush();
     if (!out.good()) {
         err << CommandLine::kProgramName

@@ -6,7 +6,10 @@
 #include "cli/InputEcho.h"
 #include "report/Utf8Text.h"
 #include "decode/HexDigits.h"
+#include "geo/CCoordinate.h"
 #include "geo/CoordinateText.h"
+#include "geo/DecimalDegrees.h"
+#include "report/DegreesText.h"
 
 namespace {
 
@@ -51,19 +54,28 @@ void JsonReport::Text(std::string_view text) {
     m_writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-// {"value": thousandths of an arc-minute, "text": what the page's edit shows}
-void JsonReport::Coordinate(std::int32_t value, const std::string& text) {
+// {"value": thousandths of an arc-minute, "text": what the page's edit shows,
+// "degrees": six decimals, written as digits so that none is lost or added}
+void JsonReport::Coordinate(std::int32_t value, const std::string& text, std::int32_t kind) {
     m_writer.StartObject();
     Key("value");
     m_writer.Int(value);
     Key("text");
     Text(text);
+    Key("degrees");
+    const std::string degrees = DegreesText(DecimalDegrees(value, kind));
+    if (degrees.empty()) m_writer.Null();
+    else m_writer.RawValue(degrees.data(), degrees.size(), rapidjson::kNumberType);
     m_writer.EndObject();
 }
 
-void JsonReport::Latitude(std::int32_t value) { Coordinate(value, LatitudeText(value)); }
+void JsonReport::Latitude(std::int32_t value) {
+    Coordinate(value, LatitudeText(value), CCoordinate::kLatitudeKind);
+}
 
-void JsonReport::Longitude(std::int32_t value) { Coordinate(value, LongitudeText(value)); }
+void JsonReport::Longitude(std::int32_t value) {
+    Coordinate(value, LongitudeText(value), CCoordinate::kLongitudeKind);
+}
 
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {

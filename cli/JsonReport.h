@@ -12,8 +12,9 @@
 #include "cli/ReportWriter.h"
 
 // One JSON object per input, one per line (JSON Lines), keys in a fixed order.
-// Flags are booleans, coordinates {"value", "text"} with the text that the
-// page's edit shows. Each object is written as a stream, straight into a
+// Flags are booleans, coordinates {"value", "text", "degrees"} with the text
+// that the page's edit shows and signed decimal degrees (null for the
+// invalid-position values). Each object is written as a stream, straight into a
 // buffer that is reused from one input to the next.
 class JsonReport : public ReportWriter {
 public:
@@ -45,7 +46,7 @@ private:
         m_writer.Int64(number);
     }
     void Text(std::string_view text);
-    void Coordinate(std::int32_t value, const std::string& text);
+    void Coordinate(std::int32_t value, const std::string& text, std::int32_t kind);
     void Latitude(std::int32_t value);
     void Longitude(std::int32_t value);
     void Zeb1(const Zeb1Outcome& outcome, const Zeb1MessageFields& fields);

@@ -16,4 +16,7 @@ public:
                               const DecodedMessage& message) = 0;
     // An input that gave no payload; `error` says why.
     virtual void WriteError(std::string_view input, std::string_view error) = 0;
+    // After the last input: what a whole file needs at its end (a track, a
+    // footer), and for a file that had no input, its beginning too.
+    virtual void Finish() {}
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "geo/CoordinateText.h"
+#include "report/DegreesText.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr std::array<std::string_view, Zeb1MessageFields::kChannelCount> kChanne
 void AddPosition(ReportSection& section, const Zeb1MessageFields& fields) {
     section.Add("Latitude", LatitudeText(fields.m_latitude));
     section.Add("Longitude", LongitudeText(fields.m_longitude));
+    section.Add("Degrees", PositionDegreesText(fields.m_latitude, fields.m_longitude));
 }
 
 void AddStatus(ReportSection& section, const Zeb1MessageFields& fields) {

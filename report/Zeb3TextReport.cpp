@@ -5,6 +5,7 @@
 #include "report/ShownText.h"
 #include "geo/CoordinateText.h"
 #include "geo/FixedText.h"
+#include "report/DegreesText.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ void WritePosition(ReportSection& section, const Zeb3Outcome& outcome,
     section.Add("Bias Longitude", LongitudeText(fields.m_biasLongitude));
     section.Add("Adjusted Latitude", LatitudeText(fields.m_adjustedLatitude));
     section.Add("Adjusted Longitude", LongitudeText(fields.m_adjustedLongitude));
+    section.Add("Raw Degrees", PositionDegreesText(fields.m_rawLatitude, fields.m_rawLongitude));
+    section.Add("Adjusted Degrees",
+                PositionDegreesText(fields.m_adjustedLatitude, fields.m_adjustedLongitude));
     section.AddFlag("Antenna Lost", fields.m_antennaLost);
     section.AddFlag("Motion Detected", fields.m_motionDetected);
     section.AddFlag("Scheduled", fields.m_positionScheduled);

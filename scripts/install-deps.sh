@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin gzip groff-base dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info
   pybind11-dev python3-dev python3-pandas python3-dask python3-distributed python3-pytest
+  gdal-bin libxml2-dev
 )
 
 missing=()

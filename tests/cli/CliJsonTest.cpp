@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +55,8 @@ TEST(CliJson, KeysComeInTheDocumentedOrder) {
                   "prevSuppressed", "positionScheduled", "motionDetected", "trigger1", "trigger2",
                   "trigger3", "trigger4", "satelliteCount", "ccConfirmation", "rejected",
                   "dateTime", "sequenceNumber"}));
-    EXPECT_EQ(KeysOf(report["zeb3"]["rawLatitude"]), (std::vector<std::string>{"value", "text"}));
+    EXPECT_EQ(KeysOf(report["zeb3"]["rawLatitude"]),
+              (std::vector<std::string>{"value", "text", "degrees"}));
     EXPECT_TRUE(report["bgan"].is_null());
 
     const Json bgan = DecodeOne({"2E2C7DAB20B893058C"});
@@ -219,6 +221,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {"geoFenceZones", 5}, {"rasZones", 6}}}),
     CaseName<Zeb1Case>);
 
+// Degrees are written with six decimals as digits, not as the shortest double.
+TEST(CliJson, CoordinatesCarryDecimalDegrees) {
+    const CliRun run = RunCli({"--json", kPositionReport});
+    EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"45-30.123N","degrees":45.502050})"));
+    EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"0-00.000N","degrees":0.000000})"));
+    EXPECT_THAT(run.out, testing::HasSubstr(R"("text":"122-15.456W","degrees":-122.257600})"));
+    // West of Greenwich by less than a degree: the sign survives a zero.
+    EXPECT_THAT(RunCli({"--json", "0035B8E435B8E40000"}).out,
+                testing::HasSubstr(R"("text":"0-13.228W","degrees":-0.220467})"));
+
+    const Json invalid = DecodeOne({"113C7B5E2D41C87A2A"});  // position without a valid fix
+    EXPECT_TRUE(invalid["zeb3"]["adjustedLatitude"]["degrees"].is_null());
+    EXPECT_TRUE(invalid["zeb3"]["adjustedLongitude"]["degrees"].is_null());
+    EXPECT_DOUBLE_EQ(invalid["zeb3"]["rawLatitude"]["degrees"].get<double>(), 45.50205);
+
+    // The ZEB-1 reading at the latitude sentinel, and at 90 and 180 degrees,
+    // which the bits allow: the degrees tell the true value.
+    const Json sentinel = DecodeOne({"007FFFFF8000010000"});
+    EXPECT_TRUE(sentinel["zeb1"]["latitude"]["degrees"].is_null());
+    EXPECT_DOUBLE_EQ(sentinel["zeb1"]["longitude"]["degrees"].get<double>(), -179.999967);
+    const Json ninety = DecodeOne({"008000008000000000"});
+    EXPECT_DOUBLE_EQ(ninety["zeb1"]["latitude"]["degrees"].get<double>(), 90.0);
+    EXPECT_DOUBLE_EQ(ninety["zeb1"]["longitude"]["degrees"].get<double>(), 180.0);
+}
+
 TEST(CliJson, BiasIsSubtractedFromThePositionReport) {
     const Json north = DecodeOne({"--bias-lat", "1-00.000N", kPositionReport});
     ExpectSubset(north["zeb3"], {{"biasLatitude", Coordinate(60000, "1-00.000N")},
@@ -235,7 +262,8 @@ TEST(CliJson, BiasIsSubtractedFromThePositionReport) {
 
     // An invalid position stays invalid whatever the bias.
     const Json invalid = DecodeOne({"--bias-lat", "1N", "113C7B5E2D41C87A2A"});
-    EXPECT_EQ(invalid["zeb3"]["adjustedLatitude"], Coordinate(5399999, kLatitudeSentinel));
+    ExpectSubset(invalid["zeb3"]["adjustedLatitude"], Coordinate(5399999, kLatitudeSentinel));
+    EXPECT_TRUE(invalid["zeb3"]["adjustedLatitude"]["degrees"].is_null());
 }
 
 }  // namespace

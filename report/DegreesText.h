@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Decimal degrees as DecimalDegrees gives them, as the reports write them:
+// six decimals, signed, a full stop whatever the locale; empty for no degrees.
+std::string DegreesText(std::optional<double> degrees);
+
+// A position as "latitude, longitude" in decimal degrees, the order maps take
+// pasted; "none" when either value is an invalid-position value.
+std::string PositionDegreesText(std::int32_t latitude, std::int32_t longitude);
