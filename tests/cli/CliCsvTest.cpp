@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,15 @@ void WriteBoth(Files& files, const std::vector<std::string>& inputs) {
     files.json = files.directory.WriteFile("reports.jsonl", json.out);
 }
 
+// Debian's interpreter, which Debian's pandas serves; a python3 earlier on the
+// PATH (a version manager's) may have no pandas.
+const std::string kPython = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+
 TEST(CliCsv, EveryCellIsTheJsonReportsValue) {
     Files files;
     WriteBoth(files, kInputs);
     const std::string script = files.directory.WriteFile("compare.py", kCompareScript);
-    const ToolRun python = RunTool({"python3", script, files.csv, files.json});
+    const ToolRun python = RunTool({kPython, script, files.csv, files.json});
     EXPECT_EQ(python.exitStatus, 0) << python.err;
     EXPECT_EQ(python.out, "rows 8\n");
 }
@@ -124,7 +129,7 @@ TEST(CliCsv, PandasReadsIt) {
     Files files;
     WriteBoth(files, kInputs);
     const std::string script = files.directory.WriteFile("read_with_pandas.py", kPandasScript);
-    const ToolRun python = RunTool({"python3", script, files.csv});
+    const ToolRun python = RunTool({kPython, script, files.csv});
     if (python.exitStatus == 77) GTEST_SKIP() << "pandas is not installed";
     EXPECT_EQ(python.exitStatus, 0) << python.err;
     EXPECT_THAT(python.out, HasSubstr("8 110 45.50205"));
