@@ -1,8 +1,5 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what
 # `cmake --install` puts under /usr.
-set(ZEB_PACKAGE_MAINTAINER "Zeb4Decode developers <zeb4decode@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeb4decode)
 set(CPACK_PACKAGE_VENDOR "Zeb4Decode developers")
@@ -30,5 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # icon through Qt's SVG image plugin, which no program links, so it is named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+
+# cpack installs the one component that every install rule falls into, so
+# the install writes install_manifest_Unspecified.txt and leaves the user's
+# own install_manifest.txt, which uninstalling reads, as it was.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 
 include(CPack)

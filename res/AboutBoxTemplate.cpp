@@ -11,6 +11,7 @@ constexpr ControlTemplate kControls[] = {
     {kNoControlId, K::Icon, "", {11, 17, 21, 20}, kControlDefault, "Zeb4Decode"},
     // The template's text stands until the version text replaces it.
     {IDC_VERSION_TEXT, K::StaticText, "ZebDecode", {40, 10, 119, 8}},
+    {kNoControlId, K::StaticText, "Released under the MIT License.", {40, 26, 119, 8}},
     {IDOK, K::PushButton, "OK", {178, 7, 50, 14}, kControlDefaultButton | kControlTabStop},
 };
 

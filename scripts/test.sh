@@ -8,6 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# CI sets ZEB_WARNINGS_AS_ERRORS=ON; every one of the three builds takes it.
+warnings_as_errors=${ZEB_WARNINGS_AS_ERRORS:-OFF}
 "$root/scripts/install-deps.sh"
 
 echo "== Tests"
@@ -17,7 +19,8 @@ ctest --test-dir "${ZEB_BUILD_DIR:-$root/build}" --output-on-failure --parallel 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 asan_dir=${ZEB_ASAN_BUILD_DIR:-$root/build-asan}
 cmake -S "$root" -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DZEB_SANITIZE=ON -DZEB_BUILD_BENCHMARKS=OFF >/dev/null
+  -DZEB_SANITIZE=ON -DZEB_BUILD_BENCHMARKS=OFF \
+  -DZEB_WARNINGS_AS_ERRORS="$warnings_as_errors" >/dev/null
 cmake --build "$asan_dir" --parallel "$jobs"
 # Leaks are checked at every process exit; the one suppression is the font
 # library's cache, which it keeps until the process ends by design.
@@ -30,6 +33,7 @@ echo "== Short fuzzing campaigns"
 fuzz_dir=${ZEB_FUZZ_BUILD_DIR:-$root/build-fuzz}
 cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DZEB_BUILD_FUZZERS=ON \
-  -DZEB_BUILD_TESTS=OFF -DZEB_BUILD_BENCHMARKS=OFF >/dev/null
+  -DZEB_BUILD_TESTS=OFF -DZEB_BUILD_BENCHMARKS=OFF \
+  -DZEB_WARNINGS_AS_ERRORS="$warnings_as_errors" >/dev/null
 cmake --build "$fuzz_dir" --target zeb_fuzzers --parallel "$jobs"
 ctest --test-dir "$fuzz_dir" --output-on-failure --parallel "$jobs"
