@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "framework/CDialogDriver.h"
 #include "framework/MessageBox.h"
@@ -17,6 +19,8 @@ namespace {
 const char* const kMarkedUpTexts[] = {
     "incoming/<u>und</u>missing.sbd",
     "<img src=/no/such/picture>",
+    // Read as rich text, the toolkit would load this "picture" until memory ran out.
+    "<img src=/dev/zero>",
     "<b>bold</b> & <i>&amp;</i>",
 };
 
@@ -66,10 +70,10 @@ public:
 
 TEST(PlainTextTest, ATooltipShowsItsTextExactlyAsGiven) {
     CDialogDriver::EnsureHeadlessApplication();
-    for (const std::string& text :
-         {std::string("Byte 3, bit 7: 1"), std::string("Byte 4, bits 0-6: 0x2D\nByte 5, bit 7: 1"),
-          std::string(kMarkedUpTexts[0]), std::string(kMarkedUpTexts[2]),
-          std::string("<p>a  b</p>\nc")}) {
+    std::vector<std::string> texts = {"Byte 3, bit 7: 1",
+                                      "Byte 4, bits 0-6: 0x2D\nByte 5, bit 7: 1", "<p>a  b</p>\nc"};
+    texts.insert(texts.end(), std::begin(kMarkedUpTexts), std::end(kMarkedUpTexts));
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         CToolTipDlg dialog;
         dialog.m_toolTip = text;
