@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   librsvg2-bin gzip groff-base dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info
+  xvfb xdotool
 )
 
 missing=()

@@ -1,0 +1,75 @@
+#include "tests/operator/VirtualDisplay.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+pid_t StartProgram(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+bool HasEnded(pid_t pid, int& status) {
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+VirtualDisplay::VirtualDisplay() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        m_failure = std::strerror(errno);
+        return;
+    }
+    // Xvfb picks a free display number and writes it to the pipe once it
+    // takes connections.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string fd = std::to_string(pipeEnds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    const int spawned = posix_spawnp(&m_server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        m_server = -1;
+        m_failure = std::string("Xvfb cannot be started: ") + std::strerror(spawned);
+        close(pipeEnds[0]);
+        return;
+    }
+    std::string number;
+    pollfd readable{pipeEnds[0], POLLIN, 0};
+    char buffer[16];
+    while (poll(&readable, 1, 10000) > 0) {
+        const ssize_t count = read(pipeEnds[0], buffer, sizeof buffer);
+        if (count <= 0) break;
+        number.append(buffer, static_cast<std::size_t>(count));
+        if (number.find('\n') != std::string::npos) break;
+    }
+    close(pipeEnds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+    if (number.empty()) {
+        m_failure = "Xvfb did not start within 10 seconds";
+        return;
+    }
+    m_name = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (m_server <= 0) return;
+    kill(m_server, SIGTERM);
+    int status = 0;
+    waitpid(m_server, &status, 0);
+}
