@@ -56,10 +56,10 @@ double Percentile(std::vector<double> samples, double fraction) {
 }
 
 void Print(const std::vector<Row>& rows) {
-    std::printf("%-44s %28s   %28s\n", "", "main window (ms)", "bare Qt edit (ms)");
-    std::printf("%-44s %8s %9s %9s   %8s %9s %9s\n", "input", "median", "p99", "max", "median", "p99", "max");
+    std::printf("%-54s %28s   %28s\n", "", "main window (ms)", "bare Qt edit (ms)");
+    std::printf("%-54s %8s %9s %9s   %8s %9s %9s\n", "input", "median", "p99", "max", "median", "p99", "max");
     for (const Row& row : rows) {
-        std::printf("%-44s %8.2f %9.2f %9.2f", row.kind.c_str(), Percentile(row.window, 0.5),
+        std::printf("%-54s %8.2f %9.2f %9.2f", row.kind.c_str(), Percentile(row.window, 0.5),
                     Percentile(row.window, 0.99), Percentile(row.window, 1.0));
         if (row.bare.empty()) std::printf("   %8s %9s %9s", "-", "-", "-");
         else
@@ -96,7 +96,12 @@ public:
     void Run(const std::string& goodFile) {
         const std::string digits17 = kPayload.substr(0, 17);
         Measure(
-            "keystroke completing 18 digits", [&] { ReplacePayload(digits17); },
+            "keystroke completing 18 digits, every page rewritten",
+            [&] {
+                // The pages show another message, so the keystroke changes them all.
+                ReplacePayload(kBeacon);
+                ReplacePayload(digits17);
+            },
             [&] { m_hands.TypeIntoFocus("A"); }, [&] { BareReplace(digits17); }, [&] { m_bare.Type("A"); });
         Measure(
             "Backspace", [&] { ReplacePayload(kPayload); }, [&] { m_driver.PressKey(Key::Backspace); },
