@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "framework/MessageBox.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
 #include "framework/detail/DialogImpl.h"
@@ -21,6 +22,9 @@ protected:
         // A popup or menu takes the keyboard for a moment; the edit keeps the focus.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+        // A message box takes the focus for a moment and gives it back; the
+        // dialog is not told, and the operator has not left the edit.
+        if (IsMessageBoxOpen()) return false;
         const CDialogImpl* impl = CDialogAccess::ImplOf(m_dialog);
         if (impl == nullptr) return false;
         for (const int id : m_ids) {

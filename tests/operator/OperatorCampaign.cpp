@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -11,6 +12,7 @@
 #include "framework/CDialogDriver.h"
 #include "framework/EditViewport.h"
 #include "framework/FocusTrail.h"
+#include "framework/MessageBoxAnswerer.h"
 #include "framework/OperatorHands.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
@@ -121,7 +123,9 @@ private:
             CDialogDriver pageDriver(window.m_zeb3Page);
             FocusTrail trail(window.m_zeb3Page, {IDC_BIAS_LATITUDE, IDC_BIAS_LONGITUDE});
             OperatorHands hands(window);
-            Window w{window, driver, pageDriver, trail, hands};
+            // Last, so that boxes show for real instead of going to the drivers.
+            MessageBoxAnswerer boxes;
+            Window w{window, driver, pageDriver, trail, hands, boxes};
             m_biasLatitude = 0;
             m_biasLongitude = 0;
             Check(w, "");
@@ -136,6 +140,7 @@ private:
         CDialogDriver& page;
         FocusTrail& trail;
         OperatorHands& hands;
+        MessageBoxAnswerer& boxes;
     };
 
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -337,6 +342,12 @@ private:
             read(departure.id, departure.text);
         }
         const std::size_t messages = Messages(w) - messagesBefore;
+        const auto& boxes = w.boxes.Boxes();
+        for (std::size_t i = boxes.size() - std::min(messages, boxes.size()); i < boxes.size(); ++i) {
+            const MessageBoxAnswerer::Answered& box = boxes[i];
+            if (box.markupFormatted) Fail("boxes show plain text", "a box formats the markup of " + Quoted(box.text));
+            if (box.openBoxes > 1) Fail("one prompt at a time", std::to_string(box.openBoxes) + " boxes open at once");
+        }
         if (messages > 1)
             Fail("one prompt at a time", std::to_string(messages) + " message boxes after " + kind + LastMessage(w));
         if (expectedPrompts > 0 && messages == 0) Fail("bad bias prompts", "no prompt for a bias that does not read");
@@ -367,12 +378,15 @@ private:
     }
 
     static std::string LastMessage(const Window& w) {
+        if (!w.boxes.Boxes().empty()) return ", the last: " + Quoted(w.boxes.Boxes().back().text);
         for (const CDialogDriver* driver : {&w.page, &w.driver})
             if (!driver->Messages().empty()) return ", the last: " + Quoted(driver->Messages().back().text);
         return "";
     }
 
-    std::size_t Messages(const Window& w) const { return w.driver.Messages().size() + w.page.Messages().size(); }
+    std::size_t Messages(const Window& w) const {
+        return w.driver.Messages().size() + w.page.Messages().size() + w.boxes.Boxes().size();
+    }
 
     // The invariants on what the window shows, after any action.
     void Check(Window& w, const std::string& programWrite) {
