@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -91,6 +93,16 @@ std::vector<std::string> MakeDropFiles(const std::string& folder) {
     return files;
 }
 
+constexpr long kWarmUpActions = 1000;
+constexpr long kGrowthLimitKib = 64 * 1024;
+
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
 class Campaign {
 public:
     Campaign(const CampaignOptions& options, CampaignResult& result)
@@ -107,7 +119,17 @@ public:
     // Opens windows one after another until the actions are spent or a
     // finding ends the run.
     void Run() {
-        while (m_result.actionsRun < m_options.actions && m_result.findings.empty()) RunOneWindow();
+        while (m_result.actionsRun < m_options.actions && m_result.findings.empty()) {
+            RunOneWindow();
+            if (m_result.warmKib == 0 && m_result.actionsRun >= kWarmUpActions) m_result.warmKib = ResidentKib();
+        }
+        m_result.endKib = ResidentKib();
+        // Memory that grows with the actions is lost a little at a time; a
+        // long run shows it where a short one cannot.
+        if (m_result.warmKib > 0 && m_result.actionsRun >= 100 * kWarmUpActions &&
+            m_result.endKib > m_result.warmKib + kGrowthLimitKib)
+            Fail("process does not grow", "resident memory went from " + std::to_string(m_result.warmKib) +
+                                              " KiB to " + std::to_string(m_result.endKib) + " KiB");
     }
 
 private:
@@ -189,6 +211,9 @@ private:
     // One random action and the checks after it.
     void Act(Window& w) {
         ++m_result.actionsRun;
+        // A long run tells how far it has come.
+        if (m_options.actions >= 100000 && m_result.actionsRun % 10000 == 0)
+            std::fprintf(stderr, "%ld actions, resident memory %ld KiB\n", m_result.actionsRun, ResidentKib());
         const std::string payloadBefore = w.driver.Text(IDC_PAYLOAD);
         const int biasBefore = FocusedBias(w);
         const bool payloadFocused = w.driver.FocusedControl() == IDC_PAYLOAD;

@@ -30,6 +30,10 @@ struct CampaignResult {
     long windowsOpened = 0;
     // The first break of an invariant that is not tolerated, if any.
     std::vector<CampaignFinding> findings;
+    // Resident memory in KiB once the first thousand actions have warmed
+    // the window system's caches, and at the end.
+    long warmKib = 0;
+    long endKib = 0;
     // Breaks of tolerated invariants, by invariant.
     std::vector<CampaignFinding> toleratedBreaks;
 };

@@ -63,7 +63,8 @@ TEST_P(OperatorCampaignTest, EveryInvariantHoldsAfterEveryAction) {
     std::filesystem::remove_all(folder);
 
     std::cout << "seed " << options.seed << ": " << result.actionsRun << " actions in " << result.windowsOpened
-              << " windows\n";
+              << " windows; resident memory " << result.warmKib << " KiB after the warm-up, " << result.endKib
+              << " KiB at the end\n";
     for (const CampaignFinding& known : result.toleratedBreaks)
         std::cout << "open defect, tolerated: " << Describe(known, options.seed);
     for (const CampaignFinding& finding : result.findings) ADD_FAILURE() << Describe(finding, options.seed);
