@@ -32,9 +32,11 @@ long EnvironmentNumber(const char* name, long fallback) {
 }
 
 // ZEB_OPERATOR_TOLERATE="bias kept,box shows its first line" adds to the
-// open defects for one run, to look past a known break.
+// open defects for one run, to look past a known break; ZEB_OPERATOR_STRICT=1
+// tolerates none, not even the open defects.
 std::set<std::string> Tolerated() {
-    std::set<std::string> tolerated = kOpenDefects;
+    std::set<std::string> tolerated;
+    if (std::getenv("ZEB_OPERATOR_STRICT") == nullptr) tolerated = kOpenDefects;
     if (const char* extra = std::getenv("ZEB_OPERATOR_TOLERATE")) {
         std::stringstream list(extra);
         for (std::string name; std::getline(list, name, ',');)
