@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <cstdlib>
 #include <random>
@@ -497,10 +498,9 @@ private:
 
 }  // namespace
 
-CampaignResult RunOperatorCampaign(const CampaignOptions& options) {
-    CampaignResult result;
-    Campaign(options, result).Run();
-    return result;
+void RunOperatorCampaign(const CampaignOptions& options, CampaignResult& result) {
+    auto campaign = std::make_unique<Campaign>(options, result);
+    campaign->Run();
 }
 
 std::string Describe(const CampaignFinding& finding, std::uint64_t seed) {

@@ -38,7 +38,7 @@ struct CampaignResult {
     std::vector<CampaignFinding> toleratedBreaks;
 };
 
-CampaignResult RunOperatorCampaign(const CampaignOptions& options);
+void RunOperatorCampaign(const CampaignOptions& options, CampaignResult& result);
 
 // The seed, the invariant and the action log, as printed on a failure.
 std::string Describe(const CampaignFinding& finding, std::uint64_t seed);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -61,17 +62,18 @@ TEST_P(OperatorCampaignTest, EveryInvariantHoldsAfterEveryAction) {
     std::filesystem::create_directories(folder);
     options.fileFolder = folder.string();
 
-    const CampaignResult result = RunOperatorCampaign(options);
+    auto result = std::make_unique<CampaignResult>();
+    RunOperatorCampaign(options, *result);
     std::filesystem::remove_all(folder);
 
-    std::cout << "seed " << options.seed << ": " << result.actionsRun << " actions in " << result.windowsOpened
-              << " windows; resident memory " << result.warmKib << " KiB after the warm-up, " << result.endKib
+    std::cout << "seed " << options.seed << ": " << result->actionsRun << " actions in " << result->windowsOpened
+              << " windows; resident memory " << result->warmKib << " KiB after the warm-up, " << result->endKib
               << " KiB at the end\n";
-    for (const CampaignFinding& known : result.toleratedBreaks)
+    for (const CampaignFinding& known : result->toleratedBreaks)
         std::cout << "open defect, tolerated: " << Describe(known, options.seed);
-    for (const CampaignFinding& finding : result.findings) ADD_FAILURE() << Describe(finding, options.seed);
-    if (result.findings.empty()) {
-        EXPECT_EQ(result.actionsRun, options.actions);
+    for (const CampaignFinding& finding : result->findings) ADD_FAILURE() << Describe(finding, options.seed);
+    if (result->findings.empty()) {
+        EXPECT_EQ(result->actionsRun, options.actions);
     }
 }
 

@@ -113,8 +113,9 @@ TEST_F(RealDisplayTest, ProgramStartsWithAPayloadCopiesItsReportAndClosesOnEscap
         int status = -1;
         bool ended = false;
         for (int round = 0; round < 100 && !(ended = HasEnded(program, status)); ++round) Settle(driver);
-        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window did not close on Escape";
-        if (ended) guard.pid = -1;
+        ASSERT_TRUE(ended) << "the window did not close on Escape";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ended with status " << status;
+        guard.pid = -1;
     }
 }
 

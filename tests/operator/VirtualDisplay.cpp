@@ -1,6 +1,7 @@
 #include "tests/operator/VirtualDisplay.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,19 +34,23 @@ VirtualDisplay::VirtualDisplay() {
         return;
     }
     // Xvfb picks a free display number and writes it to the pipe once it
-    // takes connections.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string fd = std::to_string(pipeEnds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-    const int spawned = posix_spawnp(&m_server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // takes connections. It ends with this process, even one that crashes,
+    // so it never holds the test's output open.
+    m_server = fork();
+    if (m_server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(pipeEnds[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string fd = std::to_string(pipeEnds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
     close(pipeEnds[1]);
-    if (spawned != 0) {
-        m_server = -1;
-        m_failure = std::string("Xvfb cannot be started: ") + std::strerror(spawned);
+    if (m_server < 0) {
+        m_failure = std::string("Xvfb cannot be started: ") + std::strerror(errno);
         close(pipeEnds[0]);
         return;
     }
@@ -61,7 +66,7 @@ VirtualDisplay::VirtualDisplay() {
     close(pipeEnds[0]);
     while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
     if (number.empty()) {
-        m_failure = "Xvfb did not start within 10 seconds";
+        m_failure = "Xvfb did not start within 10 seconds (is the Debian package xvfb installed?)";
         return;
     }
     m_name = ":" + number;
