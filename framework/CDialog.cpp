@@ -1,5 +1,6 @@
 #include "framework/CDialog.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include "framework/CDataExchange.h"
@@ -97,13 +98,16 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     return true;
 }
 
+// A page inside another window is read, and put back, but never ended by
+// the keys: an ended page would leave a hole in the window it lies in.
 void CDialog::OnOK() {
     if (!UpdateData(true)) return;
-    EndDialog(IDOK);
+    if (!m_impl->IsChild()) EndDialog(IDOK);
 }
 
 void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
+    if (m_impl->IsChild()) UpdateData(false);
+    else EndDialog(IDCANCEL);
 }
 
 void CDialog::EndDialog(int result) {
@@ -155,7 +159,12 @@ bool CDialog::IsWindowVisible() const {
 }
 
 void CDialog::SetWindowText(const std::string& text) {
-    if (DialogWindow* window = m_impl->Window()) window->setWindowTitle(ToQString(text));
+    DialogWindow* window = m_impl->Window();
+    if (window == nullptr) return;
+    window->setWindowTitle(ToQString(text));
+    // A page inside another window has no title bar: its text is the name a
+    // screen reader gives it.
+    if (m_impl->IsChild()) window->setAccessibleName(ToQString(text));
 }
 
 std::string CDialog::GetWindowText() const {
@@ -250,6 +259,13 @@ void CDialog::ReplaceSel(int id, const std::string& text) {
 void CDialog::LoadAccelerators(std::span<const AcceleratorEntry> table) {
     m_impl->InstallAccelerators(table);
 }
+
+int CDialog::GetFocusedControl() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? m_impl->IdOf(focused) : kNoControlId;
+}
+
+void CDialog::OnDropLinks(const std::vector<std::string>&) {}
 
 void CDialog::SendCommand(int id) {
     if (m_impl->m_destroying) return;

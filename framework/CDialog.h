@@ -48,9 +48,11 @@ public:
     // the fields to the controls. Returns false when a read failed.
     bool UpdateData(bool saveAndValidate = true);
 
-    // Enter: reads the controls and ends with IDOK only when the read succeeds.
+    // Enter: reads the controls and ends with IDOK only when the read
+    // succeeds. A child page is read and stays.
     virtual void OnOK();
-    // Escape and the close box: ends with IDCANCEL.
+    // Escape and the close box: ends with IDCANCEL. A child page writes its
+    // fields back to its controls and stays.
     virtual void OnCancel();
     // Ends a modal dialog with `result`; a modeless dialog is hidden.
     void EndDialog(int result);
@@ -129,6 +131,13 @@ public:
     void SendCommand(int id);
     void SendNotification(Notification kind, int id);
     void SendSysCommand(unsigned id, long param);
+
+    // The number of this dialog's control that has the focus; kNoControlId
+    // when none has.
+    int GetFocusedControl() const;
+    // Links of a drop that are no local files (an address dragged from a
+    // browser); the default ignores them. Nothing else of that drop is used.
+    virtual void OnDropLinks(const std::vector<std::string>& links);
 
 private:
     friend class CDialogAccess;

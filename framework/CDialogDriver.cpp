@@ -21,6 +21,12 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <QAccessible>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QScrollBar>
+#include <cstdio>
 #include <QTextLayout>
 #include <QTimer>
 #include <cstdlib>
@@ -308,6 +314,10 @@ std::string CDialogDriver::VisibleText(int id) const {
     QWidget* control = ControlOf(m_dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return VisibleEditText(edit).toStdString();
     if (auto* label = qobject_cast<QLabel*>(control)) return VisibleLabelLines(label).toStdString();
+    if (auto* plain = dynamic_cast<PlainEdit*>(control)) {
+        (void)plain->grab();  // the edit lays out and scrolls when it is drawn
+        return plain->VisibleLines().join(u'\n').toStdString();
+    }
     return {};
 }
 
@@ -410,7 +420,13 @@ void CDialogDriver::DropText(int id, const std::string& text) {
 }
 
 std::string CDialogDriver::ShownToolTip() const {
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    if (!QToolTip::isVisible()) return {};
+    // As the tooltip draws it: text it takes for rich text is laid out first.
+    const QString text = QToolTip::text();
+    if (!Qt::mightBeRichText(text)) return text.toStdString();
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText().toStdString();
 }
 
 std::vector<std::pair<int, int>> CDialogDriver::HighlightedRanges(int id) const {
@@ -431,4 +447,108 @@ void CDialogDriver::ProcessEvents() {
 bool CDialogDriver::SaveScreenshot(const std::string& path) const {
     QWidget* window = CDialogAccess::WindowOf(m_dialog);
     return window != nullptr && window->grab().save(QString::fromStdString(path), "PNG");
+}
+
+void CDialogDriver::PressKeys(const std::string& keys) {
+    const QKeySequence sequence(QString::fromStdString(keys), QKeySequence::PortableText);
+    if (sequence.isEmpty()) return;
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) target = CDialogAccess::WindowOf(m_dialog);
+    if (target == nullptr) return;
+    const QKeyCombination chord = sequence[0];
+    QTest::keyClick(target, chord.key(), chord.keyboardModifiers());
+    ProcessEvents();
+}
+
+void CDialogDriver::DropLinks(int id, const std::vector<std::string>& urls) {
+    QMimeData data;
+    QList<QUrl> links;
+    QStringList lines;
+    for (const std::string& url : urls) {
+        links.append(QUrl(QString::fromStdString(url)));
+        lines.append(QString::fromStdString(url));
+    }
+    data.setUrls(links);
+    data.setText(lines.join(u'\n'));
+    Drop(ControlOf(m_dialog, id), data);
+    ProcessEvents();
+}
+
+std::string CDialogDriver::AccessibleTabListName(int id) const {
+    auto* tabs = dynamic_cast<TabControlWidget*>(ControlOf(m_dialog, id));
+    QAccessibleInterface* list = tabs ? QAccessible::queryAccessibleInterface(tabs->TabBar()) : nullptr;
+    return list ? list->text(QAccessible::Name).toStdString() : std::string();
+}
+
+std::vector<CDialogDriver::AccessibleTab> CDialogDriver::AccessibleTabs(int id) const {
+    std::vector<AccessibleTab> found;
+    auto* tabs = dynamic_cast<TabControlWidget*>(ControlOf(m_dialog, id));
+    QAccessibleInterface* list = tabs ? QAccessible::queryAccessibleInterface(tabs->TabBar()) : nullptr;
+    if (list == nullptr) return found;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* tab = list->child(i);
+        if (tab == nullptr || tab->role() != QAccessible::PageTab) continue;
+        found.push_back({tab->text(QAccessible::Name).toStdString(), tab->state().selected != 0,
+                         tab->state().focused != 0});
+    }
+    return found;
+}
+
+std::string CDialogDriver::AccessibleDialogName() const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    QAccessibleInterface* dialog = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    return dialog ? dialog->text(QAccessible::Name).toStdString() : std::string();
+}
+
+bool CDialogDriver::ShowsMarkColour(int id, int start, int end) const {
+    auto* edit = dynamic_cast<PlainEdit*>(ControlOf(m_dialog, id));
+    if (edit == nullptr || start >= end) return false;
+    const QImage picture = edit->viewport()->grab().toImage();
+    for (int position = start; position < end; ++position) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        const QRect left = edit->cursorRect(cursor);
+        cursor.setPosition(position + 1);
+        const QRect right = edit->cursorRect(cursor);
+        const QRect character(left.left(), left.top(), qMax(1, right.left() - left.left()), left.height());
+        for (int y = character.top(); y <= character.bottom(); ++y)
+            for (int x = character.left(); x <= character.right(); ++x)
+                if (picture.rect().contains(x, y) && QColor(picture.pixel(x, y)) == PlainEdit::MarkColour())
+                    return true;
+    }
+    return false;
+}
+
+bool CDialogDriver::IsCrossedByLine(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    QWidget* window = control ? control->window() : nullptr;
+    if (window == nullptr) return false;
+    const QImage picture = window->grab().toImage();
+    const QRect box(control->mapTo(window, QPoint(0, 0)), control->size());
+    // A check box's square has lines of its own; only its text counts.
+    QRect square;
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).translated(box.topLeft());
+    }
+    const QColor background = window->palette().color(QPalette::Window);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (const QPoint beside : {QPoint(box.left() - 3, y), QPoint(box.right() + 3, y)}) {
+            if (!picture.rect().contains(beside)) continue;
+            const QColor line = picture.pixel(beside);
+            if (line == background) continue;
+            int through = 0;
+            int columns = 0;
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (square.contains(x, y) || !picture.rect().contains(x, y)) continue;
+                ++columns;
+                through += QColor(picture.pixel(x, y)) == line ? 1 : 0;
+            }
+            // Between the letters the line shows through; letters hide the rest.
+            if (columns > 0 && through * 3 > columns) return true;
+        }
+    }
+    return false;
 }

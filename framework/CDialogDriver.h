@@ -143,6 +143,31 @@ public:
     void ClearMessages();
     void ProcessEvents();
 
+    // Presses a chord given as text, "Alt+C" or "Ctrl+Shift+Tab", as
+    // PressKey does; a letter carries its text, as the keyboard gives it.
+    void PressKeys(const std::string& keys);
+    // Drops links as a browser does: the addresses as links and as text.
+    void DropLinks(int id, const std::vector<std::string>& urls);
+    // A tab as a screen reader finds it.
+    struct AccessibleTab {
+        std::string name;
+        bool selected = false;
+        bool focused = false;
+        bool operator==(const AccessibleTab&) const = default;
+    };
+    // The name a screen reader announces for a tab control's row of tabs,
+    // and its tabs.
+    std::string AccessibleTabListName(int id) const;
+    std::vector<AccessibleTab> AccessibleTabs(int id) const;
+    // The name a screen reader announces for the dialog's own window.
+    std::string AccessibleDialogName() const;
+    // Whether any character of [start, end) of a multi-line edit is drawn
+    // with the colour of the edit's marks on it, as the box is drawn now.
+    bool ShowsMarkColour(int id, int start, int end) const;
+    // Whether a line (a frame's) that runs up to the control's left edge
+    // runs on through the control, as a strike-through does.
+    bool IsCrossedByLine(int id) const;
+
 private:
     CDialog& m_dialog;
     std::vector<Message> m_messages;

@@ -38,8 +38,14 @@ int AfxMessageBox(const std::string& text) {
         return IDOK;
     }
     QPointer<QWidget> owner = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(owner);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QString::fromStdString(caption));
+    // The text often names things from outside (an argument, a dropped
+    // file): markup in it is shown as it is, never drawn or followed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setStandardButtons(QMessageBox::Ok);
     {
         const ScopedCount open(g_openBoxes);
         box.exec();

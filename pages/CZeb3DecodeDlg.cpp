@@ -106,11 +106,39 @@ void CZeb3DecodeDlg::WriteBatteryValue(CDataExchange* pDX) {
     }
 }
 
-// Leaving a bias edit takes the new bias and recomputes that axis. A page
-// that has just ended reads nothing here: Enter has read already, and Escape
-// must not take the text; the push then puts the bias it holds back.
+// Leaving a bias edit takes the new bias and recomputes that axis. A page a
+// tab switch has taken from the screen reads nothing here: the switch has
+// read it (LeavePage), and a hidden page must not prompt.
 void CZeb3DecodeDlg::LeaveBias(Axis axis) {
     if (IsWindowVisible()) UpdateData(true);
+    ApplyBias(axis);
+}
+
+std::optional<CZeb3DecodeDlg::Axis> CZeb3DecodeDlg::FocusedBias() const {
+    switch (GetFocusedControl()) {
+        case IDC_BIAS_LATITUDE:
+            return Axis::Latitude;
+        case IDC_BIAS_LONGITUDE:
+            return Axis::Longitude;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool CZeb3DecodeDlg::LeavePage() {
+    const std::optional<Axis> axis = FocusedBias();
+    if (!axis) return true;
+    if (!UpdateData(true)) return false;
+    ApplyBias(*axis);
+    return true;
+}
+
+void CZeb3DecodeDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    if (const std::optional<Axis> axis = FocusedBias()) ApplyBias(*axis);
+}
+
+void CZeb3DecodeDlg::ApplyBias(Axis axis) {
     if (axis == Axis::Latitude)
         m_report.m_adjustedLatitude = m_report.m_rawLatitude - m_report.m_biasLatitude;
     else

@@ -34,6 +34,14 @@ public:
     BitSource SourceOf(int id) const;
     std::string OnNeedToolTipText(int id) const override;
 
+    // Reads the bias edit that has the focus, as leaving it does, before the
+    // page goes from the screen. False when its text does not read: the
+    // operator has been prompted, and the focus is back in the edit.
+    bool LeavePage();
+    // Enter reads the page, and a bias edit as leaving it does; the page
+    // stays on show.
+    void OnOK() override;
+
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
     const char* GetRuntimeClassName() const override;
@@ -46,6 +54,8 @@ private:
     void WriteBatteryValue(CDataExchange* pDX);
     void ShowBatteryArrangement(BatteryArrangement arrangement);
     void LeaveBias(Axis axis);
+    void ApplyBias(Axis axis);
+    std::optional<Axis> FocusedBias() const;
 
     void OnEnSetfocusBiasLatitude();
     void OnEnSetfocusBiasLongitude();

@@ -7,6 +7,7 @@ enum StringId : int {
     IDS_LONGITUDE_PROMPT = 103,  // shown when a typed longitude does not read
     IDS_VERSION_TEXT = 104,      // the window caption and the About box text
     IDS_ONE_FILE_AT_A_TIME = 105, // shown when several files are dropped on the window
+    IDS_ONLY_LOCAL_FILES = 106,   // shown when a link that is no local file is dropped
 };
 
 // Numbers of the dialog templates.

@@ -53,6 +53,7 @@ bool CMainDlg::OnInitDialog() {
     AppendAboutItem();
     CreatePages();
     InsertTabs();
+    NamePages();
     DragAcceptFiles(true);
     LoadAccelerators(kMainAccelerators);
     if (m_payloadText.empty()) ShowCurrentPage();
@@ -165,6 +166,20 @@ void CMainDlg::InsertTabs() {
     m_tabCtrl.SetItemSize(kTabWidthPixels, 0);
 }
 
+// A screen reader names each page after the tab it lies under.
+void CMainDlg::NamePages() {
+    const struct {
+        CDialog& page;
+        const char* name;
+    } pages[] = {
+        {m_zeb1Page, "ZEB-1"},
+        {m_zeb3Page, "ZEB-3 & Up"},
+        {m_bganPage, "ZEB-3 & Up"},
+        {m_invalidPage, "ZEB-3 & Up"},
+    };
+    for (const auto& [page, name] : pages) page.SetWindowText(name);
+}
+
 // The ZEB-1 reading is always shown under its own tab; the ZEB-3 decode
 // decides the kind, and only a payload it refuses is tried as BGAN status.
 void CMainDlg::Decode(const Payload& payload) {
@@ -194,7 +209,14 @@ void CMainDlg::OnBnClickedClose() {
     OnCancel();
 }
 
+// Leaving the report page is leaving its bias edit, as a property sheet
+// checks a page before it lets it go: a bias that does not read keeps the
+// page on show.
 void CMainDlg::OnTcnSelchangeTab() {
+    if (m_zeb3Page.IsWindowVisible() && !m_zeb3Page.LeavePage()) {
+        m_tabCtrl.SetCurSel(kZeb3AndUpTab);
+        return;
+    }
     ShowCurrentPage();
 }
 
@@ -231,6 +253,10 @@ void CMainDlg::OnDropFiles(const std::vector<std::string>& paths) {
     }
     m_payloadText = std::move(file.payloadText);
     ProcessPayload();
+}
+
+void CMainDlg::OnDropLinks(const std::vector<std::string>&) {
+    AfxMessageBox(std::string(StringTable::Load(IDS_ONLY_LOCAL_FILES)));
 }
 
 void CMainDlg::OnDropText(const std::string& text) {

@@ -50,6 +50,8 @@ public:
     void OnDropFiles(const std::vector<std::string>& paths) override;
     // Dropped text is pasted into the payload box.
     void OnDropText(const std::string& text) override;
+    // A dropped link that is no local file is refused with a message.
+    void OnDropLinks(const std::vector<std::string>& links) override;
 
     std::string m_payloadText;
     CZeb3DecodeDlg m_zeb3Page;
@@ -72,6 +74,7 @@ private:
     void AppendAboutItem();
     void CreatePages();
     void InsertTabs();
+    void NamePages();
     void Decode(const Payload& payload);
 
     void OnEnChangePayload();

@@ -84,6 +84,9 @@ QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
 QWidget* CreateCheckBox(const ControlTemplate& control, QWidget* parent) {
     auto* box = new QCheckBox(TextOf(control), parent);
     if (Has(control, kControlTextLeftOfBox)) box->setLayoutDirection(Qt::RightToLeft);
+    // A box placed on a group's frame line covers the line, as the classic
+    // control does, rather than being struck through by it.
+    box->setAutoFillBackground(true);
     return box;
 }
 
@@ -106,6 +109,7 @@ QWidget* CreateTabControl(const ControlTemplate& control, QWidget* parent) {
 // template gives; ControlFactory::Create keeps the size set here.
 QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = parent->style()->standardIcon(QStyle::SP_ComputerIcon);
     const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);

@@ -253,7 +253,8 @@ void CDialogImpl::OnDrop(DroppedData dropped) {
     CDialog* owner = &m_owner;
     QTimer::singleShot(0, m_window, [owner, dropped = std::move(dropped)] {
         HandlerBoundary::Run([owner, &dropped] {
-            if (!dropped.paths.empty()) owner->OnDropFiles(dropped.paths);
+            if (!dropped.links.empty()) owner->OnDropLinks(dropped.links);
+            else if (!dropped.paths.empty()) owner->OnDropFiles(dropped.paths);
             else owner->OnDropText(dropped.text);
         });
     });

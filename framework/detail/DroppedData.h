@@ -11,7 +11,9 @@ struct DroppedData {
     std::vector<std::string> paths;
     std::string text;
     bool hasText = false;
+    // Links that are no local files: their drop is refused as a whole.
+    std::vector<std::string> links;
 
     static DroppedData From(const QMimeData& data);
-    bool IsUsable() const { return !paths.empty() || hasText; }
+    bool IsUsable() const { return !paths.empty() || hasText || !links.empty(); }
 };

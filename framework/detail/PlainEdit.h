@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <functional>
 
 // The multi-line edit. It holds at most kMaxLength UTF-16 units, as the
@@ -21,13 +23,19 @@ public:
     void SetTextQuietly(const QString& text);
 
     // Marks [start, start + length) ranges of the text behind the characters,
-    // in a colour of their own so they never read as the selection. Any
+    // in a colour of their own so they never read as the selection, and
+    // frames them in it over the text, so they show over a selection too. Any
     // change of the text removes the marks: they describe the text they
     // were made for.
     void Highlight(const QList<QPair<int, int>>& ranges);
     QList<QPair<int, int>> HighlightedRanges() const;
     // Inserts `text` over the selection exactly as a paste does.
     void PasteText(const QString& text);
+    // The colour the marks are drawn in.
+    static QColor MarkColour();
+    // The lines of text the box shows whole, as it is scrolled now: the
+    // lines it draws, from its first visible block on.
+    QStringList VisibleLines() const;
 
     std::function<void()> onUserChange;
     std::function<void()> onFocusIn;
@@ -39,11 +47,20 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int RoomLeft() const;
     void ChooseWrapMode(const QString& text);
 
+    void DrawMarkFrames();
+    QRect CharacterBox(int position) const;
+
+    static constexpr int kTextMargin = 2;
+
     EnterKey m_enterKey;
     bool m_settingText = false;
+    // Set while the click that brought the focus in is under way.
+    bool m_selectAllOnRelease = false;
 };

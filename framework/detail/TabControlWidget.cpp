@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QShortcut>
 
+#include "framework/detail/TabBarAccessible.h"
+
 // A tab bar whose tabs may all have one fixed size.
 class TabControlWidget::FixedSizeTabBar : public QTabBar {
 public:
@@ -32,6 +34,7 @@ TabControlWidget::TabControlWidget(QWidget* parent)
     : QWidget(parent),
       m_tabBar(new FixedSizeTabBar(this)),
       m_handle(std::make_shared<TabControlWidget*>(this)) {
+    TabBarAccessible::Install();
     auto* pane = new QFrame(this);
     pane->setFrameShape(QFrame::StyledPanel);
     m_pane = pane;

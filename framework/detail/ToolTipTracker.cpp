@@ -1,6 +1,7 @@
 #include "framework/detail/ToolTipTracker.h"
 
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -21,6 +22,14 @@ bool EndsToolTip(QEvent::Type type) {
     }
 }
 
+// The tooltip takes a text that might be rich text for rich text. Such a text
+// is escaped, in a paragraph that keeps its blanks and line breaks, so every
+// tooltip shows its text exactly as given.
+QString AsShown(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 }  // namespace
 
 ToolTipTracker::ToolTipTracker(QObject* parent, TextOf textOf, Notify notify)
@@ -36,7 +45,7 @@ void ToolTipTracker::Watch(QWidget* control, int id) {
 }
 
 QString ToolTipTracker::CurrentText(int id) const {
-    return QString::fromStdString(m_textOf(id));
+    return AsShown(QString::fromStdString(m_textOf(id)));
 }
 
 bool ToolTipTracker::eventFilter(QObject* watched, QEvent* event) {

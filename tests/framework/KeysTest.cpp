@@ -114,7 +114,8 @@ TEST_F(ModalTest, EnterClicksTheDefaultButton) {
 }
 
 
-// A modeless child ends by hiding; its parent stays.
+// A modeless child is not ended by the keys: Enter reads it, Escape writes
+// its fields back, and it stays on show in its parent.
 class ChildTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,25 +130,23 @@ protected:
     CChildDlg child{&parent};
 };
 
-TEST_F(ChildTest, EnterReadsAndHidesTheChild) {
+TEST_F(ChildTest, EnterReadsTheChildAndLeavesItOnShow) {
     CDialogDriver driver(child);
     driver.ReplaceText(IDC_CHILD_EDIT, "5");
     driver.PressKey(Key::Enter);
-    EXPECT_FALSE(child.IsWindowVisible());
+    EXPECT_TRUE(child.IsWindowVisible());
     EXPECT_TRUE(parent.IsWindowVisible());
     EXPECT_EQ(child.m_value, 5);
-
-    child.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(child.IsWindowVisible());
 }
 
-TEST_F(ChildTest, EscapeHidesTheChildWithoutReading) {
+TEST_F(ChildTest, EscapePutsTheFieldsBackWithoutReadingAndLeavesTheChildOnShow) {
     CDialogDriver driver(child);
     driver.ReplaceText(IDC_CHILD_EDIT, "5");
     driver.PressKey(Key::Escape);
-    EXPECT_FALSE(child.IsWindowVisible());
+    EXPECT_TRUE(child.IsWindowVisible());
     EXPECT_TRUE(parent.IsWindowVisible());
     EXPECT_EQ(child.m_value, 0);
+    EXPECT_EQ(driver.Text(IDC_CHILD_EDIT), "0");
 }
 
 TEST_F(ChildTest, EnterWithUnreadableTextKeepsTheChild) {

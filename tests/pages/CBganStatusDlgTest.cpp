@@ -82,13 +82,14 @@ TEST_F(BganPageTest, ClickedCheckBoxesKeepTheirDecodedState) {
     ExpectPage(ReadPage(*driver, kBganStatusTemplate), ExampleStatusPage());
 }
 
-TEST_F(BganPageTest, EnterAndEscapeHideThePage) {
+// A page inside the window's tab is never ended by the keys.
+TEST_F(BganPageTest, EnterAndEscapeLeaveThePageOnShow) {
     for (const Key key : {Key::Enter, Key::Escape}) {
         page.ShowWindow(SW_SHOW);
         page.Decode(PayloadFrom(kStatus));
         driver->Focus(1151);
         driver->PressKey(key);
-        EXPECT_FALSE(page.IsWindowVisible());
+        EXPECT_TRUE(page.IsWindowVisible());
         EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
         EXPECT_EQ(page.Fields().m_voltage, 12.5);
     }

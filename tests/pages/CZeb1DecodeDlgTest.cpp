@@ -134,13 +134,14 @@ TEST_F(Zeb1PageTest, ClickedCheckBoxesKeepTheirDecodedState) {
     }
 }
 
-TEST_F(Zeb1PageTest, EnterAndEscapeHideThePage) {
+// A page inside the window's tab is never ended by the keys.
+TEST_F(Zeb1PageTest, EnterAndEscapeLeaveThePageOnShow) {
     for (const Key key : {Key::Enter, Key::Escape}) {
         page.ShowWindow(SW_SHOW);
         page.Decode(PayloadFrom("00 35 B8 E4 35 B8 E4 00 00"));
         driver->Focus(1060);
         driver->PressKey(key);
-        EXPECT_FALSE(page.IsWindowVisible());
+        EXPECT_TRUE(page.IsWindowVisible());
         EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
         EXPECT_EQ(driver->Text(1060), "37-46.406N");
     }
@@ -153,7 +154,7 @@ TEST_F(Zeb1PageTest, EnterLeavesValuesBeyondTheTextRangeAlone) {
     driver->Focus(1061);
     driver->PressKey(Key::Enter);
     EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
-    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
     EXPECT_EQ(page.Fields().m_latitude, Arc(90, 0, 0));
     EXPECT_EQ(page.Fields().m_longitude, Arc(180, 0, 0));
 }

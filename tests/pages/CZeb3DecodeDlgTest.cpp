@@ -295,7 +295,7 @@ TEST_F(Zeb3PageTest, PositionsBeyondTheTextRangeNeitherPromptNorChange) {
 
     driver->PressKey(Key::Enter);
     EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
-    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
 }
 
 TEST_F(Zeb3PageTest, EnteringABiasEditSelectsItsWholeText) {
@@ -311,17 +311,18 @@ TEST_F(Zeb3PageTest, EnteringABiasEditSelectsItsWholeText) {
     EXPECT_EQ(driver->Text(1004), "2-00.000W");
 }
 
-TEST_F(Zeb3PageTest, EnterTakesTheBiasAndHidesThePage) {
+// The page lies inside the window's tab: Enter reads the bias as leaving the
+// edit does, and the page stays on show.
+TEST_F(Zeb3PageTest, EnterTakesTheBiasAndThePageStays) {
     page.Decode(PayloadFrom(kPosition));
     driver->ReplaceText(1003, "1-00.000N");
     driver->PressKey(Key::Enter);
 
-    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
     EXPECT_EQ(page.Fields().m_biasLatitude, Arc(1, 0, 0));
-    page.ShowWindow(SW_SHOW);
-    driver->ProcessEvents();
     EXPECT_EQ(driver->Text(1003), "1-00.000N");
     EXPECT_EQ(driver->Text(1025), "44-30.123N");
+    EXPECT_EQ(driver->FocusedControl(), 1003);
 }
 
 TEST_F(Zeb3PageTest, EnterWithUnreadableBiasPromptsAndKeepsThePage) {
@@ -337,16 +338,14 @@ TEST_F(Zeb3PageTest, EnterWithUnreadableBiasPromptsAndKeepsThePage) {
     EXPECT_EQ(page.Fields().m_biasLatitude, 0);
 }
 
-TEST_F(Zeb3PageTest, EscapeHidesThePageWithoutTakingTheBias) {
+TEST_F(Zeb3PageTest, EscapePutsTheStoredBiasBackAndThePageStays) {
     page.Decode(PayloadFrom(kPosition));
     driver->ReplaceText(1003, "1-00.000N");
     driver->PressKey(Key::Escape);
 
-    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
     EXPECT_EQ(page.Fields().m_biasLatitude, 0);
     EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
-    page.ShowWindow(SW_SHOW);
-    driver->ProcessEvents();
     EXPECT_EQ(driver->Text(1003), "0-00.000N");
     EXPECT_EQ(driver->Text(1025), "45-30.123N");
 }
