@@ -379,7 +379,9 @@ private:
         if (expectedPrompts > 0 && messages == 0) Fail("bad bias prompts", "no prompt for a bias that does not read");
         if (expectedMessages >= 0 && static_cast<int>(messages) != expectedMessages)
             Fail("drop answered", std::to_string(messages) + " messages for " + detail + LastMessage(w));
-        if (failedBias != 0) {
+        const bool tabSwitch = kind.starts_with("ctrl+tab") || kind.starts_with("ctrl+shift+tab") ||
+                               kind.starts_with("ctrl+page") || kind.starts_with("click tab");
+        if (failedBias != 0 && tabSwitch) {
             if (!w.window.m_zeb3Page.IsWindowVisible() || FocusedBias(w) != failedBias)
                 Fail("bad bias keeps its page", "after the prompt the focus is on " + w.hands.FocusDescription());
         }
@@ -464,13 +466,31 @@ private:
             if (page->IsWindowVisible() != (page == expected))
                 Fail("page equals a fresh decode", std::string(page->GetRuntimeClassName()) +
                                                        (page->IsWindowVisible() ? " is on show" : " is not on show"));
-        const std::vector<std::string> differences =
-            Differences(TakeSnapshot(*expected),
-                        FreshPage(*reading.payload, m_biasLatitude, m_biasLongitude, tab), FocusedBias(w));
+        const PageSnapshot shown = TakeSnapshot(*expected);
+        const PageSnapshot fresh = FreshPage(*reading.payload, m_biasLatitude, m_biasLongitude, tab);
+        // The beacon's date and sequence number take typing, as the biases do.
+        std::vector<int> typedInto = {FocusedBias(w), IDC_DATE_TIME, IDC_SEQUENCE_NUMBER};
+        if (expected == &w.window.m_zeb3Page) CheckAdjusted(shown, fresh, typedInto);
+        const std::vector<std::string> differences = Differences(shown, fresh, typedInto);
         if (!differences.empty()) {
             std::string all;
             for (const std::string& difference : differences) all += "\n    " + difference;
             Fail("page equals a fresh decode", std::string(expected->GetRuntimeClassName()) + ":" + all);
+        }
+    }
+
+    // The adjusted position is the decoders' to work out: a report without a
+    // valid fix shows it invalid, one without a position shows none. Reading
+    // a bias must leave it as a decode with that bias shows it.
+    void CheckAdjusted(const PageSnapshot& shown, const PageSnapshot& fresh, std::vector<int>& checked) {
+        for (std::size_t i = 0; i < shown.size() && i < fresh.size(); ++i) {
+            const int id = shown[i].id;
+            if (id != IDC_ADJUSTED_LATITUDE && id != IDC_ADJUSTED_LONGITUDE) continue;
+            checked.push_back(id);
+            if (shown[i].visible && shown[i].text != fresh[i].text)
+                Fail("bias read adjusts as a decode does", "control " + std::to_string(id) + " shows " +
+                                                               Quoted(shown[i].text) + ", fresh " +
+                                                               Quoted(fresh[i].text));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "tests/operator/PageSnapshot.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -47,7 +48,8 @@ PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::i
     return cache[key] = TakeSnapshot(PageUnderTab(*fresh, tab));
 }
 
-std::vector<std::string> Differences(const PageSnapshot& shown, const PageSnapshot& fresh, int skipTextOf) {
+std::vector<std::string> Differences(const PageSnapshot& shown, const PageSnapshot& fresh,
+                                     const std::vector<int>& skipTextOf) {
     std::vector<std::string> differences;
     if (shown.size() != fresh.size()) return {"different controls"};
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -59,7 +61,7 @@ std::vector<std::string> Differences(const PageSnapshot& shown, const PageSnapsh
         if (!a.visible || !b.visible) continue;
         if (a.enabled != b.enabled) differences.push_back(id + (a.enabled ? " enabled" : " disabled"));
         if (a.checked != b.checked) differences.push_back(id + (a.checked ? " checked" : " unchecked"));
-        if (a.text != b.text && a.id != skipTextOf)
+        if (a.text != b.text && std::find(skipTextOf.begin(), skipTextOf.end(), a.id) == skipTextOf.end())
             differences.push_back(id + " shows '" + a.text + "', fresh '" + b.text + "'");
     }
     return differences;

@@ -32,6 +32,7 @@ const CDialog& PageUnderTab(const CMainDlg& window, int tab);
 // and the bias entered: the yardstick for a window with a history.
 PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::int32_t biasLongitude, int tab);
 
-// "id 1003 text '1-00.000N' != '0-00.000N'" for each control that differs;
-// the text of control `skipTextOf` is not compared.
-std::vector<std::string> Differences(const PageSnapshot& shown, const PageSnapshot& fresh, int skipTextOf);
+// "control 1003 shows '1-00.000N', fresh '0-00.000N'" for each control that
+// differs; the texts of the controls in `skipTextOf` are not compared.
+std::vector<std::string> Differences(const PageSnapshot& shown, const PageSnapshot& fresh,
+                                     const std::vector<int>& skipTextOf);
