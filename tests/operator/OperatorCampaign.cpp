@@ -336,6 +336,12 @@ private:
                 break;
             default: kind = "ctrl+shift+c"; w.driver.PressKey(Key::CtrlShiftC); break;
         }
+        if (std::getenv("ZEB_OPERATOR_TRACE") != nullptr) {
+            std::fprintf(stderr, "#%ld %s: focus %s, page focus %d, biases %s %s, model %d %d\n", m_result.actionsRun,
+                         kind.c_str(), w.hands.FocusDescription().c_str(), w.page.FocusedControl(),
+                         Quoted(w.page.Text(IDC_BIAS_LATITUDE)).c_str(), Quoted(w.page.Text(IDC_BIAS_LONGITUDE)).c_str(),
+                         m_biasLatitude, m_biasLongitude);
+        }
         std::string entry = "#" + std::to_string(m_result.actionsRun) + " " + kind;
         if (!detail.empty() || kind.starts_with("bias") || kind.starts_with("type")) entry += " " + Quoted(detail);
         m_log.push_back(entry);

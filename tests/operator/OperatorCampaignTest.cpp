@@ -29,7 +29,8 @@ long EnvironmentNumber(const char* name, long fallback) {
 
 // ZEB_OPERATOR_TOLERATE="bias kept,box shows its first line" adds to the
 // open defects for one run, to look past a known break; ZEB_OPERATOR_STRICT=1
-// tolerates none, not even the open defects.
+// tolerates none, not even the open defects. ZEB_OPERATOR_TRACE=1 prints
+// each action with the focus and the biases, to follow a replay.
 std::set<std::string> Tolerated() {
     std::set<std::string> tolerated;
     if (std::getenv("ZEB_OPERATOR_STRICT") == nullptr) tolerated = kOpenDefects;
