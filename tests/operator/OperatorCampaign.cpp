@@ -299,7 +299,12 @@ private:
                 }
                 break;
             }
-            case 16: kind = "enter"; w.driver.PressKey(Key::Enter); break;
+            case 16:
+                kind = "enter";
+                w.driver.PressKey(Key::Enter);
+                // On a focused push button (Clear, after a click on it) Enter clicks it.
+                changesPayload = !payloadFocused && biasBefore == 0;
+                break;
             case 17: kind = "escape"; w.driver.PressKey(Key::Escape); break;
             case 18:
                 kind = "clear";
