@@ -126,6 +126,10 @@ int Zeb3ReportDecoder::CcDigitCount(const Payload& payload) {
     return count == 0 || count > kMaxDigits ? kMaxDigits : count;
 }
 
+void Zeb3ReportDecoder::ApplyBias(Zeb3Kind kind, Zeb3ReportFields& fields) {
+    if (kind == Zeb3Kind::Position || kind == Zeb3Kind::Combined) AdjustPosition(fields);
+}
+
 int Zeb3ReportDecoder::MessageType(const Payload& payload) {
     return static_cast<int>(kType.Read(payload));
 }

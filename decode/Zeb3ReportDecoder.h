@@ -41,6 +41,12 @@ public:
     // `payload`. The fields are left cleared when the payload is no report.
     static Zeb3Outcome Decode(const Payload& payload, Zeb3ReportFields& fields);
 
+    // Works the adjusted position out again once the bias of `fields` has
+    // changed, exactly as a decode of a report of `kind` does: raw minus bias
+    // for a valid fix of a report that carries a position, the invalid-position
+    // values for one without a fix, and nothing for the other kinds.
+    static void ApplyBias(Zeb3Kind kind, Zeb3ReportFields& fields);
+
     // The message type, byte 0 bits 0 to 4.
     static int MessageType(const Payload& payload);
     static Zeb3Kind KindOfType(int type);

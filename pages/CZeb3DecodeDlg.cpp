@@ -21,6 +21,7 @@ CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
 
 bool CZeb3DecodeDlg::Decode(const Payload& payload) {
     const Zeb3Outcome outcome = Zeb3ReportDecoder::Decode(payload, m_report);
+    m_kind = outcome.kind;
     ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
     if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
     UpdateData(false);
@@ -106,43 +107,36 @@ void CZeb3DecodeDlg::WriteBatteryValue(CDataExchange* pDX) {
     }
 }
 
-// Leaving a bias edit takes the new bias and recomputes that axis. A page a
-// tab switch has taken from the screen reads nothing here: the switch has
-// read it (LeavePage), and a hidden page must not prompt.
-void CZeb3DecodeDlg::LeaveBias(Axis axis) {
+// Leaving a bias edit takes the new bias and recomputes the adjusted
+// position. A page a tab switch has taken from the screen reads nothing here:
+// the switch has read it (LeavePage), and a hidden page must not prompt.
+void CZeb3DecodeDlg::LeaveBias() {
     if (IsWindowVisible()) UpdateData(true);
-    ApplyBias(axis);
+    ApplyBias();
 }
 
-std::optional<CZeb3DecodeDlg::Axis> CZeb3DecodeDlg::FocusedBias() const {
-    switch (GetFocusedControl()) {
-        case IDC_BIAS_LATITUDE:
-            return Axis::Latitude;
-        case IDC_BIAS_LONGITUDE:
-            return Axis::Longitude;
-        default:
-            return std::nullopt;
-    }
+bool CZeb3DecodeDlg::BiasHasFocus() const {
+    const int focused = GetFocusedControl();
+    return focused == IDC_BIAS_LATITUDE || focused == IDC_BIAS_LONGITUDE;
 }
 
 bool CZeb3DecodeDlg::LeavePage() {
-    const std::optional<Axis> axis = FocusedBias();
-    if (!axis) return true;
+    if (!BiasHasFocus()) return true;
     if (!UpdateData(true)) return false;
-    ApplyBias(*axis);
+    ApplyBias();
     return true;
 }
 
 void CZeb3DecodeDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const std::optional<Axis> axis = FocusedBias()) ApplyBias(*axis);
+    if (BiasHasFocus()) ApplyBias();
 }
 
-void CZeb3DecodeDlg::ApplyBias(Axis axis) {
-    if (axis == Axis::Latitude)
-        m_report.m_adjustedLatitude = m_report.m_rawLatitude - m_report.m_biasLatitude;
-    else
-        m_report.m_adjustedLongitude = m_report.m_rawLongitude - m_report.m_biasLongitude;
+// The adjusted position follows the decoder's rule, so an invalid fix stays
+// invalid and a report without a position gets none from a bias. Both axes
+// are worked out; the one not left keeps the bias it already had.
+void CZeb3DecodeDlg::ApplyBias() {
+    Zeb3ReportDecoder::ApplyBias(m_kind, m_report);
     UpdateData(false);
 }
 
@@ -155,11 +149,11 @@ void CZeb3DecodeDlg::OnEnSetfocusBiasLongitude() {
 }
 
 void CZeb3DecodeDlg::OnEnKillfocusBiasLatitude() {
-    LeaveBias(Axis::Latitude);
+    LeaveBias();
 }
 
 void CZeb3DecodeDlg::OnEnKillfocusBiasLongitude() {
-    LeaveBias(Axis::Longitude);
+    LeaveBias();
 }
 
 // The check boxes are indicators: a click is undone by writing them again.

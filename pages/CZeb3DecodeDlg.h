@@ -47,15 +47,13 @@ public:
     const char* GetRuntimeClassName() const override;
 
 private:
-    enum class Axis { Latitude, Longitude };
-
     void ExchangeEntries(CDataExchange* pDX);
     void WriteReport(CDataExchange* pDX);
     void WriteBatteryValue(CDataExchange* pDX);
     void ShowBatteryArrangement(BatteryArrangement arrangement);
-    void LeaveBias(Axis axis);
-    void ApplyBias(Axis axis);
-    std::optional<Axis> FocusedBias() const;
+    void LeaveBias();
+    void ApplyBias();
+    bool BiasHasFocus() const;
 
     void OnEnSetfocusBiasLatitude();
     void OnEnSetfocusBiasLongitude();
@@ -68,4 +66,6 @@ private:
     std::optional<Payload> m_shownPayload;
     // The arrangement on screen; its one value edit is the one exchanged.
     BatteryArrangement m_batteryArrangement = BatteryArrangement::LevelAndRate;
+    // The kind of the report on show, whose rule a new bias follows.
+    Zeb3Kind m_kind = Zeb3Kind::NotAReport;
 };

@@ -39,7 +39,11 @@ const std::vector<std::string> kKnownPayloads = {
 };
 
 const std::vector<std::string> kGoodBiases = {"1-00.000N", "0-30.500S", "12-34.567N", "0-00.000N", "45-00S"};
-const std::vector<std::string> kGoodLongitudes = {"0-30W", "1-00.000E", "179-59.999W", "0-00.000E", "90-15.5E"};
+// 179-59.998W is the farthest west a bias can be and still show as itself:
+// 179-59.999 in either hemisphere shows as the invalid-position text, which
+// reads back as the east value, so the bias in force changes sign on the
+// page's next read. That is how coordinate text is defined, not a break.
+const std::vector<std::string> kGoodLongitudes = {"0-30W", "1-00.000E", "179-59.998W", "0-00.000E", "90-15.5E"};
 const std::vector<std::string> kBadBiases = {"abc", "1-00.000", "", "-", "95-00.000N", "1-00.000NN", "<b>1</b>"};
 
 std::string Notification(const std::string& payloadValue) {

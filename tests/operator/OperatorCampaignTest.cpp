@@ -15,12 +15,7 @@ namespace {
 // Invariants that the window is known to break today: their breaks are
 // printed and do not fail the run. Empty when every one holds; never a
 // place to hide a new finding.
-const std::set<std::string> kOpenDefects = {
-    // Leaving a bias edit works out the adjusted position as raw minus bias
-    // for every report, where the decoders leave an invalid fix invalid and
-    // a report without a position without one.
-    "bias read adjusts as a decode does",
-};
+const std::set<std::string> kOpenDefects = {};
 
 long EnvironmentNumber(const char* name, long fallback) {
     const char* value = std::getenv(name);

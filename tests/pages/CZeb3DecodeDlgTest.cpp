@@ -267,16 +267,27 @@ TEST_F(Zeb3PageTest, UnreadableBiasPromptsOnceAndPutsThePreviousBiasBack) {
     EXPECT_EQ(page.Fields().m_biasLatitude, Arc(1, 0, 0));
 }
 
-TEST_F(Zeb3PageTest, LeavingABiasEditRecomputesOnlyItsAxisOfAnInvalidPosition) {
+// A bias follows the decoder's rule: an invalid fix stays invalid, and a
+// report without a position gets none, instead of raw minus bias.
+TEST_F(Zeb3PageTest, LeavingABiasEditKeepsAnInvalidFixInvalid) {
     page.Decode(PayloadFrom(kInvalidPosition));
-    driver->Focus(1003);
+    driver->ReplaceText(1003, "1-00.000N");
     driver->PressKey(Key::Tab);
-    EXPECT_EQ(driver->Text(1025), "45-30.123N");
-    EXPECT_EQ(driver->Text(1026), kInvalidLongitude);
-
+    driver->ReplaceText(1004, "0-30W");
     driver->PressKey(Key::Tab);  // out of the longitude bias
-    EXPECT_EQ(driver->Text(1026), "122-15.456W");
+    EXPECT_EQ(driver->Text(1025), kInvalidLatitude);
+    EXPECT_EQ(driver->Text(1026), kInvalidLongitude);
     EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
+}
+
+TEST_F(Zeb3PageTest, LeavingABiasEditGivesNoPositionToAReportWithoutOne) {
+    page.Decode(PayloadFrom("14 34 12 70 2D 34 0E 04 3C"));  // a beacon
+    const std::string latitude = driver->Text(1025), longitude = driver->Text(1026);
+    driver->ReplaceText(1003, "1-00.000N");
+    driver->PressKey(Key::Tab);
+    EXPECT_EQ(driver->Text(1025), latitude);
+    EXPECT_EQ(driver->Text(1026), longitude);
+    EXPECT_EQ(page.Fields().m_adjustedLatitude, 0);
 }
 
 // Latitude 100 degrees shows as 0 and longitude 200 degrees does not read
