@@ -18,7 +18,11 @@ constexpr int kStandardError = 2;
 
 #ifdef _WIN32
 
-bool IsOpen(int fd) { return ::_get_osfhandle(fd) != -1; }
+// -2: a program started without a console has the numbers but no streams.
+bool IsOpen(int fd) {
+    const intptr_t handle = ::_get_osfhandle(fd);
+    return handle != -1 && handle != -2;
+}
 
 // Opened the wrong way round: reading fd 0 or writing fd 1 or 2 fails.
 void OpenStandIn(int fd) { (void)::_open("NUL", fd == 0 ? _O_WRONLY : _O_RDONLY); }
