@@ -1,4 +1,8 @@
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  zeb_cross_googletest()
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # add_zeb_test(<name> SOURCES <files...> LIBS <targets...> [WINDOWED])
@@ -21,6 +25,13 @@ function(add_zeb_test name)
   # fields do; it stays a warning, so it cannot stop a warnings-as-errors build.
   if(ZEB_WARNINGS_AS_ERRORS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-error=restrict)
+  endif()
+  # Under an emulator every process start is dear, so a cross build runs each
+  # program once, as one test; its own output names any case that fails.
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    return()
   endif()
   # Cases without a name of their own are named by their index, never by a
   # dump of the parameter's bytes, so ctest -R and --rerun-failed can name them.

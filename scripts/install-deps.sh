@@ -18,6 +18,7 @@ packages=(
   gdal-bin libxml2-dev
   locales lintian python3
   xvfb xdotool
+  g++-mingw-w64-x86-64-posix wine64 wine
 )
 
 missing=()

@@ -11,6 +11,7 @@
 
 #include "decode/HexDigits.h"
 #include "decode/Payload.h"
+#include "shell/SystemFile.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ std::string NotAFileReason(const std::string& path) {
     if (path.find('\0') != std::string::npos)
         return std::make_error_code(std::errc::invalid_argument).message();
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const std::filesystem::path file = PathFromUtf8(path, error);
+    if (error) return error.message();
+    const auto status = std::filesystem::status(file, error);
     if (error) return error.message();
     if (std::filesystem::is_directory(status))
         return std::make_error_code(std::errc::is_a_directory).message();
@@ -83,7 +86,8 @@ AttachmentFileResult ReadAttachmentFile(const std::string& path) {
     if (std::string reason = NotAFileReason(path); !reason.empty())
         return Refused(path, AttachmentFault::CannotOpen, std::move(reason));
     errno = 0;
-    const FileHandle file(std::fopen(path.c_str(), "rb"));
+    std::error_code ignored;
+    const FileHandle file(OpenBinaryForReading(PathFromUtf8(path, ignored)));
     if (!file) return Refused(path, AttachmentFault::CannotOpen, std::strerror(errno));
     unsigned char buffer[kReadLimit];
     const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());

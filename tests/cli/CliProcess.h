@@ -11,12 +11,13 @@ struct CliRun {
     int exitStatus = -1;
 };
 
-// Runs the built binary through the shell with every argument quoted, so that
-// the arguments arrive exactly as given. `standardInput`, when given, is what
+// Runs the built binary with every argument quoted, so that the arguments
+// arrive exactly as given: through the shell, or on Windows as a Windows
+// shell would start it. `standardInput`, when given, is what
 // the program reads from standard input; otherwise it reads an empty stream.
 CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput = std::nullopt);
 
 // As RunCli, with `redirections` in shell syntax (such as "</" or ">/dev/full")
-// in place of the standard input that RunCli gives.
+// in place of the standard input that RunCli gives. POSIX systems only.
 CliRun RunCliRedirected(const std::vector<std::string>& arguments, const std::string& redirections);

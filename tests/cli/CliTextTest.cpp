@@ -18,9 +18,15 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 using testing::HasSubstr;
 using testing::Not;
 
+// The standard library's regular expressions: GoogleTest's own on Windows
+// know no groups or alternatives.
+MATCHER_P(ContainsPattern, pattern, "contains regular expression \"" + pattern + "\"") {
+    return std::regex_search(arg, std::regex(pattern));
+}
+
 // A "Label: value" row, whatever the padding that lines the values up.
 testing::Matcher<std::string> HasRow(const std::string& label, const std::string& value) {
-    return testing::ContainsRegex("(^|\n) *" + label + ": +" + value + "\n");
+    return ContainsPattern("(^|\n) *" + label + ": +" + value + "\n");
 }
 
 struct TextCase {

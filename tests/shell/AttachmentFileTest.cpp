@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -91,6 +93,26 @@ TEST_F(AttachmentFileTest, NameWithANulCharacterIsRefused) {
     EXPECT_EQ(result.reason, std::strerror(EINVAL));
 }
 
+// Names are UTF-8 on every system, Windows' UTF-16 file names included.
+TEST_F(AttachmentFileTest, NameOutsideAsciiIsReadAsUtf8) {
+    const std::u8string name = u8"Relevés буй 浮標 \U0001F30A.sbd";
+    {
+        std::ofstream out(m_folder / name, std::ios::binary);
+        out << "\x11\x3C\x7B\xDE\x2D\x41\xC8\x7A\x2A";
+    }
+    const std::u8string folder = m_folder.u8string();
+    const std::string path = std::string(folder.begin(), folder.end()) + "/" +
+                             std::string(name.begin(), name.end());
+    const AttachmentFileResult result = ReadAttachmentFile(path);
+    EXPECT_EQ(result.errorMessage, "");
+    EXPECT_EQ(result.payloadText, "113C7BDE2D41C87A2A");
+
+    const AttachmentFileResult missing = ReadAttachmentFile(path + "x.sbd");
+    EXPECT_EQ(missing.errorMessage,
+              "Error Opening \"" + path + "x.sbd\": No such file or directory\n");
+}
+
+#ifndef _WIN32
 // Opening a pipe for reading waits for a writer; the reader must not.
 TEST_F(AttachmentFileTest, PipeIsRefusedWithoutWaitingForAWriter) {
     const std::string pipe = (m_folder / "x.sbd").string();
@@ -106,6 +128,7 @@ TEST_F(AttachmentFileTest, PipeIsRefusedWithoutWaitingForAWriter) {
     EXPECT_EQ(pending.get().errorMessage,
               "Error Opening \"" + pipe + "\": Not a regular file\n");
 }
+#endif
 
 TEST(AttachmentErrorMessageTest, NamesTheFileAsTheCallerShowsIt) {
     EXPECT_EQ(AttachmentErrorMessage(AttachmentFault::CannotOpen, "a...", "Permission denied"),
