@@ -7,7 +7,7 @@
 
 #include "framework/detail/Application.h"
 #include "framework/detail/DialogFont.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 bool RunBareWindowOnce(int templateId) {
     const DialogTemplate* dialogTemplate = DialogTemplateRegistry::Find(templateId);

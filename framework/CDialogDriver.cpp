@@ -39,7 +39,7 @@
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 namespace {
 
