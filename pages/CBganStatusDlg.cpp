@@ -19,10 +19,19 @@ CBganStatusDlg::CBganStatusDlg(CDialog* parent) : CDialog(IDD_BGAN_STATUS, paren
 CBganStatusDlg::~CBganStatusDlg() = default;
 
 bool CBganStatusDlg::Decode(const Payload& payload) {
-    const bool isStatus = BganStatusDecoder::Decode(payload, m_status);
+    DecodedMessage message;
+    message.payload = payload;
+    if (BganStatusDecoder::Decode(payload, message.bgan)) message.page = ResultPage::BganStatus;
+    Show(message);
+    return message.page == ResultPage::BganStatus;
+}
+
+void CBganStatusDlg::Show(const DecodedMessage& message) {
+    if (message.page == ResultPage::BganStatus) {
+        m_status = message.bgan;
+        m_shownPayload = message.payload;
+    }
     UpdateData(false);
-    if (isStatus) m_shownPayload = payload;
-    return isStatus;
 }
 
 // Written only: every control displays, so Enter has nothing to read.

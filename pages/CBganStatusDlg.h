@@ -8,6 +8,7 @@
 #include "decode/BitSource.h"
 #include "decode/Payload.h"
 #include "framework/CDialog.h"
+#include "report/DecodedMessage.h"
 
 // The page under "ZEB-3 && Up" that shows a BGAN status message.
 class CBganStatusDlg : public CDialog {
@@ -18,6 +19,9 @@ public:
     // True for a BGAN status message, whose values then replace the page's;
     // any other payload leaves them. Either way the fields are written again.
     bool Decode(const Payload& payload);
+    // As Decode, for a message already decoded: a BGAN status message's
+    // values replace the page's, and the fields are written again.
+    void Show(const DecodedMessage& message);
 
     const BganStatusFields& Fields() const { return m_status; }
     // The bits control `id` shows a value of, for the status message on show;

@@ -14,11 +14,18 @@ CZeb1DecodeDlg::CZeb1DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB1_DECODE, paren
 CZeb1DecodeDlg::~CZeb1DecodeDlg() = default;
 
 bool CZeb1DecodeDlg::Decode(const Payload& payload) {
-    const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
-    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
-    UpdateData(false);
-    m_shownPayload = payload;
+    DecodedMessage message;
+    message.payload = payload;
+    message.zeb1Outcome = Zeb1MessageDecoder::Decode(payload, message.zeb1);
+    Show(message);
     return true;
+}
+
+void CZeb1DecodeDlg::Show(const DecodedMessage& message) {
+    m_message = message.zeb1;
+    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, message.zeb1Outcome.groups);
+    UpdateData(false);
+    m_shownPayload = message.payload;
 }
 
 void CZeb1DecodeDlg::ResetFields() {

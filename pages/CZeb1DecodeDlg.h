@@ -9,6 +9,7 @@
 #include "decode/Payload.h"
 #include "decode/Zeb1MessageFields.h"
 #include "framework/CDialog.h"
+#include "report/DecodedMessage.h"
 
 // The page under "ZEB-1" that shows the payload read as a ZEB-1 message.
 // Every control displays; only the groups of the message's kind are enabled.
@@ -17,9 +18,12 @@ public:
     explicit CZeb1DecodeDlg(CDialog* parent = nullptr);
     ~CZeb1DecodeDlg() override;
 
-    // Every payload is a ZEB-1 message: fills the fields, enables the groups
-    // of its kind, writes the fields to the controls and returns true.
+    // Every payload is a ZEB-1 message: decodes it as one and shows it.
+    // Returns true.
     bool Decode(const Payload& payload);
+    // Takes the ZEB-1 reading of `message`, enables the groups of its kind
+    // and writes the fields to the controls.
+    void Show(const DecodedMessage& message);
 
     void ResetFields();
     void EnableGroup(std::span<const int> controls, bool enable);

@@ -20,12 +20,21 @@ CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB3_DECODE, paren
 CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
 
 bool CZeb3DecodeDlg::Decode(const Payload& payload) {
-    const Zeb3Outcome outcome = Zeb3ReportDecoder::Decode(payload, m_report);
-    ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
-    if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
+    DecodedMessage message;
+    message.payload = payload;
+    message.zeb3 = m_report;
+    message.zeb3Outcome = Zeb3ReportDecoder::Decode(payload, message.zeb3);
+    Show(message);
+    return message.zeb3Outcome.isReport;
+}
+
+void CZeb3DecodeDlg::Show(const DecodedMessage& message) {
+    m_report = message.zeb3;
+    ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, message.zeb3Outcome.groups);
+    const BatteryArrangement battery = message.zeb3Outcome.battery;
+    if (battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(battery);
     UpdateData(false);
-    m_shownPayload = payload;
-    return outcome.isReport;
+    m_shownPayload = message.payload;
 }
 
 void CZeb3DecodeDlg::ResetFields() {

@@ -9,6 +9,7 @@
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
 #include "framework/CDialog.h"
+#include "report/DecodedMessage.h"
 
 // The page under "ZEB-3 && Up" that shows a ZEB-3 report. Its one input is
 // the operator's bias position, subtracted from every reported position.
@@ -17,11 +18,13 @@ public:
     explicit CZeb3DecodeDlg(CDialog* parent = nullptr);
     ~CZeb3DecodeDlg() override;
 
-    // Fills the report fields from `payload` with the bias the page holds,
-    // enables the groups of the report's kind, arranges the battery area and
-    // writes every field to the controls. False when the payload is no
-    // ZEB-3 report; the page is then left cleared.
+    // Decodes `payload` with the bias the page holds and shows it. False
+    // when the payload is no ZEB-3 report; the page is then left cleared.
     bool Decode(const Payload& payload);
+    // Takes the report fields of `message`, decoded with the bias the page
+    // holds, enables the groups of the report's kind, arranges the battery
+    // area and writes every field to the controls.
+    void Show(const DecodedMessage& message);
 
     // Every report field back to its cleared value; the bias stays.
     void ResetFields();
