@@ -9,7 +9,7 @@
 #include "res/ResourceIds.h"
 #include "res/Zeb3DecodeIds.h"
 
-CZeb1DecodeDlg::CZeb1DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB1_DECODE, parent) {}
+CZeb1DecodeDlg::CZeb1DecodeDlg(CDialog* parent) : CResultPage(IDD_ZEB1_DECODE, parent) {}
 
 CZeb1DecodeDlg::~CZeb1DecodeDlg() = default;
 
@@ -25,7 +25,7 @@ void CZeb1DecodeDlg::Show(const DecodedMessage& message) {
     m_message = message.zeb1;
     ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, message.zeb1Outcome.groups);
     UpdateData(false);
-    m_shownPayload = message.payload;
+    SetShownPayload(message.payload);
 }
 
 void CZeb1DecodeDlg::ResetFields() {
@@ -76,11 +76,6 @@ void CZeb1DecodeDlg::ExchangeSetup(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_RAS_ZONES, m_message.m_rasZones);
 }
 
-// The check boxes are indicators: a click is undone by writing them again.
-void CZeb1DecodeDlg::RestoreChecks(unsigned) {
-    UpdateData(false);
-}
-
 std::span<const MessageMapEntry> CZeb1DecodeDlg::GetMessageMap() const {
     using Map = MessageMap<CZeb1DecodeDlg>;
     static const MessageMapEntry kEntries[] = {
@@ -89,13 +84,9 @@ std::span<const MessageMapEntry> CZeb1DecodeDlg::GetMessageMap() const {
     return kEntries;
 }
 
-BitSource CZeb1DecodeDlg::SourceOf(int id) const {
+BitSource CZeb1DecodeDlg::SourceIn(const Payload& payload, int id) const {
     const auto key = FindSource<Zeb1Field>(zeb1_controls::kSources, id);
-    return m_shownPayload && key ? Zeb1BitSources::Of(*m_shownPayload, key->field, key->index) : BitSource();
-}
-
-std::string CZeb1DecodeDlg::OnNeedToolTipText(int id) const {
-    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
+    return key ? Zeb1BitSources::Of(payload, key->field, key->index) : BitSource();
 }
 
 const char* CZeb1DecodeDlg::GetRuntimeClassName() const {

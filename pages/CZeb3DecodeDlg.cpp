@@ -15,7 +15,7 @@ constexpr int kBatteryLifeDecimals = 2;
 
 }  // namespace
 
-CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB3_DECODE, parent) {}
+CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CResultPage(IDD_ZEB3_DECODE, parent) {}
 
 CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
 
@@ -34,7 +34,7 @@ void CZeb3DecodeDlg::Show(const DecodedMessage& message) {
     const BatteryArrangement battery = message.zeb3Outcome.battery;
     if (battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(battery);
     UpdateData(false);
-    m_shownPayload = message.payload;
+    SetShownPayload(message.payload);
 }
 
 void CZeb3DecodeDlg::ResetFields() {
@@ -171,11 +171,6 @@ void CZeb3DecodeDlg::OnEnKillfocusBiasLongitude() {
     LeaveBias(Axis::Longitude);
 }
 
-// The check boxes are indicators: a click is undone by writing them again.
-void CZeb3DecodeDlg::OnIndicatorClicked(unsigned) {
-    UpdateData(false);
-}
-
 std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
     using Map = MessageMap<CZeb3DecodeDlg>;
     static const MessageMapEntry kEntries[] = {
@@ -183,18 +178,14 @@ std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
         Map::EditSetFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnSetfocusBiasLongitude),
         Map::EditKillFocus(IDC_BIAS_LATITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLatitude),
         Map::EditKillFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLongitude),
-        Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::OnIndicatorClicked),
+        Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::RestoreChecks),
     };
     return kEntries;
 }
 
-BitSource CZeb3DecodeDlg::SourceOf(int id) const {
+BitSource CZeb3DecodeDlg::SourceIn(const Payload& payload, int id) const {
     const auto key = FindSource<Zeb3Field>(zeb3_controls::kSources, id);
-    return m_shownPayload && key ? Zeb3BitSources::Of(*m_shownPayload, key->field) : BitSource();
-}
-
-std::string CZeb3DecodeDlg::OnNeedToolTipText(int id) const {
-    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
+    return key ? Zeb3BitSources::Of(payload, key->field) : BitSource();
 }
 
 const char* CZeb3DecodeDlg::GetRuntimeClassName() const {

@@ -8,12 +8,11 @@
 #include "decode/Payload.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
-#include "framework/CDialog.h"
-#include "report/DecodedMessage.h"
+#include "pages/CResultPage.h"
 
 // The page under "ZEB-3 && Up" that shows a ZEB-3 report. Its one input is
 // the operator's bias position, subtracted from every reported position.
-class CZeb3DecodeDlg : public CDialog {
+class CZeb3DecodeDlg : public CResultPage {
 public:
     explicit CZeb3DecodeDlg(CDialog* parent = nullptr);
     ~CZeb3DecodeDlg() override;
@@ -24,7 +23,7 @@ public:
     // Takes the report fields of `message`, decoded with the bias the page
     // holds, enables the groups of the report's kind, arranges the battery
     // area and writes every field to the controls.
-    void Show(const DecodedMessage& message);
+    void Show(const DecodedMessage& message) override;
 
     // Every report field back to its cleared value; the bias stays.
     void ResetFields();
@@ -32,10 +31,6 @@ public:
     void EnableGroup(std::span<const int> controls, bool enable);
 
     const Zeb3ReportFields& Fields() const { return m_report; }
-    // The bits control `id` shows a value of, for the report on show;
-    // empty before a decode and for a control that shows no decoded value.
-    BitSource SourceOf(int id) const;
-    std::string OnNeedToolTipText(int id) const override;
 
     // Reads the bias edit that has the focus, as leaving it does, before the
     // page goes from the screen. False when its text does not read: the
@@ -48,6 +43,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
     const char* GetRuntimeClassName() const override;
+
+protected:
+    BitSource SourceIn(const Payload& payload, int id) const override;
 
 private:
     enum class Axis { Latitude, Longitude };
@@ -64,11 +62,8 @@ private:
     void OnEnSetfocusBiasLongitude();
     void OnEnKillfocusBiasLatitude();
     void OnEnKillfocusBiasLongitude();
-    void OnIndicatorClicked(unsigned id);
 
     Zeb3ReportFields m_report;
-    // The payload whose values the page shows; none before a decode.
-    std::optional<Payload> m_shownPayload;
     // The arrangement on screen; its one value edit is the one exchanged.
     BatteryArrangement m_batteryArrangement = BatteryArrangement::LevelAndRate;
 };

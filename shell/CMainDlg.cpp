@@ -186,9 +186,11 @@ void CMainDlg::Decode(const Payload& payload) {
     const Zeb3ReportFields& shown = m_zeb3Page.Fields();
     PayloadDecoder::Decode(payload, shown.m_biasLatitude, shown.m_biasLongitude, m_message);
     m_hasPayload = true;
-    m_zeb1Page.Show(m_message);
-    m_zeb3Page.Show(m_message);
-    m_bganPage.Show(m_message);
+    for (CResultPage* page : ResultPages()) page->Show(m_message);
+}
+
+std::array<CResultPage*, 3> CMainDlg::ResultPages() {
+    return {&m_zeb1Page, &m_zeb3Page, &m_bganPage};
 }
 
 void CMainDlg::OnEnChangePayload() {
@@ -225,10 +227,11 @@ void CMainDlg::OnControlToolTip(CDialog& owner, int id, bool shown) {
     if (shown && ShowsDecodedPayload()) HighlightText(IDC_PAYLOAD, DigitRanges(SourceOf(owner, id).HexDigits()));
 }
 
-BitSource CMainDlg::SourceOf(const CDialog& page, int id) const {
-    if (&page == &m_zeb3Page) return m_zeb3Page.SourceOf(id);
-    if (&page == &m_zeb1Page) return m_zeb1Page.SourceOf(id);
-    if (&page == &m_bganPage) return m_bganPage.SourceOf(id);
+// The tooltip's owner is one of the result pages, or a window that shows no
+// decoded value.
+BitSource CMainDlg::SourceOf(const CDialog& page, int id) {
+    for (const CResultPage* resultPage : ResultPages())
+        if (resultPage == &page) return resultPage->SourceOf(id);
     return {};
 }
 

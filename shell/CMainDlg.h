@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,7 +80,8 @@ private:
     void OnTcnSelchangeTab();
     void OnCopyReport();
 
-    BitSource SourceOf(const CDialog& page, int id) const;
+    std::array<CResultPage*, 3> ResultPages();
+    BitSource SourceOf(const CDialog& page, int id);
     bool ShowsDecodedPayload() const;
 
     bool m_aboutBoxOpen = false;
