@@ -134,10 +134,6 @@ bool CDialog::IsWindowCreated() const {
     return m_impl->Window() != nullptr;
 }
 
-int CDialog::GetTemplateId() const {
-    return m_impl->m_templateId;
-}
-
 CDialog* CDialog::GetParent() const {
     return m_impl->m_parent;
 }

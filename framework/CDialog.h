@@ -67,7 +67,6 @@ public:
     virtual const char* GetRuntimeClassName() const;
 
     bool IsWindowCreated() const;
-    int GetTemplateId() const;
     CDialog* GetParent() const;
 
     void ShowWindow(ShowCommand command);

@@ -28,14 +28,6 @@ void CZeb1DecodeDlg::Show(const DecodedMessage& message) {
     SetShownPayload(message.payload);
 }
 
-void CZeb1DecodeDlg::ResetFields() {
-    m_message.ResetFields();
-}
-
-void CZeb1DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
-    EnableControls(*this, controls, enable);
-}
-
 // The fields in their declared order, written only. Every control displays,
 // and some values do not read back as themselves (a latitude of 90 degrees
 // shows as 0, a longitude of 180 does not parse), so Enter reads nothing

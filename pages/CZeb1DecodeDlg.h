@@ -23,9 +23,6 @@ public:
     // and writes the fields to the controls.
     void Show(const DecodedMessage& message) override;
 
-    void ResetFields();
-    void EnableGroup(std::span<const int> controls, bool enable);
-
     const Zeb1MessageFields& Fields() const { return m_message; }
 
     void DoDataExchange(CDataExchange* pDX) override;

@@ -37,14 +37,6 @@ void CZeb3DecodeDlg::Show(const DecodedMessage& message) {
     SetShownPayload(message.payload);
 }
 
-void CZeb3DecodeDlg::ResetFields() {
-    m_report.ResetFields();
-}
-
-void CZeb3DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
-    EnableControls(*this, controls, enable);
-}
-
 void CZeb3DecodeDlg::ShowBatteryArrangement(BatteryArrangement arrangement) {
     ShowControls(*this, zeb3_controls::kBatteryArea, false);
     for (const auto& [shown, controls] : zeb3_controls::kArrangements)

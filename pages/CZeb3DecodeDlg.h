@@ -25,11 +25,6 @@ public:
     // area and writes every field to the controls.
     void Show(const DecodedMessage& message) override;
 
-    // Every report field back to its cleared value; the bias stays.
-    void ResetFields();
-    // Enables or disables each listed control, in list order.
-    void EnableGroup(std::span<const int> controls, bool enable);
-
     const Zeb3ReportFields& Fields() const { return m_report; }
 
     // Reads the bias edit that has the focus, as leaving it does, before the
