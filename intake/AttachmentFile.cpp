@@ -1,4 +1,4 @@
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 
 #include <algorithm>
 #include <cctype>

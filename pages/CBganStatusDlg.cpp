@@ -4,7 +4,7 @@
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
 #include "pages/BganControlSources.h"
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 #include "res/BganStatusIds.h"
 #include "res/ResourceIds.h"
 

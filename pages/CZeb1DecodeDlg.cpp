@@ -2,7 +2,7 @@
 
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
-#include "geo/CoordinateExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb1ControlGroups.h"
 #include "pages/Zeb1ControlSources.h"

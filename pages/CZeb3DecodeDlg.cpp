@@ -2,8 +2,8 @@
 
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
-#include "geo/CoordinateExchange.h"
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb3ControlGroups.h"
 #include "pages/Zeb3ControlSources.h"

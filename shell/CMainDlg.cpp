@@ -13,9 +13,9 @@
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "res/StringTable.h"
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
-#include "shell/PayloadText.h"
+#include "intake/PayloadText.h"
 
 namespace {
 
