@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CDialog.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/DataExchangeRoutines.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "tests/geo/DecimalCommaLocale.h"
 #include "tests/geo/ExchangeTestDialog.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "res/ShellIds.h"
 #include "res/BganStatusIds.h"
 #include "res/Zeb1DecodeIds.h"

@@ -1,4 +1,4 @@
-#include "framework/BareWindow.h"
+#include "framework/testing/BareWindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>

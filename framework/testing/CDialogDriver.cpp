@@ -1,4 +1,4 @@
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
