@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "shell/AttachmentFile.h"
-#include "shell/HexText.h"
-#include "shell/PayloadText.h"
+#include "intake/AttachmentFile.h"
+#include "intake/HexText.h"
+#include "intake/PayloadText.h"
 
 namespace {
 

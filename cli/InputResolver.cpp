@@ -8,10 +8,10 @@
 #include "report/Utf8Text.h"
 #include "cli/StreamReading.h"
 #include "geo/TextTrim.h"
-#include "shell/AttachmentFile.h"
-#include "shell/HexText.h"
-#include "shell/NotificationText.h"
-#include "shell/PayloadText.h"
+#include "intake/AttachmentFile.h"
+#include "intake/HexText.h"
+#include "intake/NotificationText.h"
+#include "intake/PayloadText.h"
 
 namespace {
 

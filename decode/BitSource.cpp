@@ -14,12 +14,6 @@ void BitSource::Add(const BitSource& other) {
     for (BitField run : other) Add(run);
 }
 
-bool BitSource::Holds(std::size_t byte, int bit) const {
-    for (BitField run : *this)
-        if (run.byte == byte && bit >= run.firstBit && bit < run.firstBit + run.width) return true;
-    return false;
-}
-
 // Every run lies inside one byte, so two hexadecimal digits always suffice.
 std::string BitSource::DescribeRun(BitField run, const Payload& payload) {
     std::string text = "Byte " + std::to_string(run.byte);

@@ -28,7 +28,6 @@ public:
     bool Empty() const { return m_count == 0; }
     const BitField* begin() const { return m_runs.data(); }
     const BitField* end() const { return m_runs.data() + m_count; }
-    bool Holds(std::size_t byte, int bit) const;
 
     // One line per run, "Byte 1, bits 0-4: 0x1F" or "Byte 2, bit 7: 1",
     // separated by line feeds; empty for a value read from no bits.

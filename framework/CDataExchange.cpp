@@ -3,7 +3,7 @@
 #include "framework/CDialog.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/DialogImpl.h"
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate),

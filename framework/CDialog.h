@@ -8,13 +8,13 @@
 #include "framework/MessageMap.h"
 #include "framework/StandardIds.h"
 #include "framework/TextRange.h"
-#include "res/AcceleratorTable.h"
+#include "framework/AcceleratorTable.h"
 
 class CDataExchange;
 class CDialogImpl;
 class CMenu;
 
-// A dialog built from a registered template (res/DialogTemplateRegistry.h),
+// A dialog built from a registered template (framework/DialogTemplateRegistry.h),
 // either modal (DoModal) or as a modeless window inside a parent (Create).
 // Controls are addressed by their template numbers.
 class CDialog {

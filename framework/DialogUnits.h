@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 // Converts dialog units into pixels the classic way: a horizontal unit is a
 // quarter of the font's average letter width, a vertical unit an eighth of

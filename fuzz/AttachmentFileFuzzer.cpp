@@ -12,8 +12,8 @@
 
 #include "decode/Payload.h"
 #include "fuzz/FuzzCheck.h"
-#include "shell/AttachmentFile.h"
-#include "shell/HexText.h"
+#include "intake/AttachmentFile.h"
+#include "intake/HexText.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "cli/InputResolver.h"
 #include "fuzz/FuzzCheck.h"
-#include "shell/HexText.h"
-#include "shell/NotificationText.h"
+#include "intake/HexText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

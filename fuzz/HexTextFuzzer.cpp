@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "shell/HexText.h"
+#include "intake/HexText.h"
 
 namespace {
 

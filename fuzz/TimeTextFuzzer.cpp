@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "shell/NotificationText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

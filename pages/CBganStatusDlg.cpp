@@ -4,7 +4,7 @@
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
 #include "pages/BganControlSources.h"
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 #include "res/BganStatusIds.h"
 #include "res/ResourceIds.h"
 
@@ -14,15 +14,24 @@ constexpr int kVoltageDecimals = 1;
 
 }  // namespace
 
-CBganStatusDlg::CBganStatusDlg(CDialog* parent) : CDialog(IDD_BGAN_STATUS, parent) {}
+CBganStatusDlg::CBganStatusDlg(CDialog* parent) : CResultPage(IDD_BGAN_STATUS, parent) {}
 
 CBganStatusDlg::~CBganStatusDlg() = default;
 
 bool CBganStatusDlg::Decode(const Payload& payload) {
-    const bool isStatus = BganStatusDecoder::Decode(payload, m_status);
+    DecodedMessage message;
+    message.payload = payload;
+    if (BganStatusDecoder::Decode(payload, message.bgan)) message.page = ResultPage::BganStatus;
+    Show(message);
+    return message.page == ResultPage::BganStatus;
+}
+
+void CBganStatusDlg::Show(const DecodedMessage& message) {
+    if (message.page == ResultPage::BganStatus) {
+        m_status = message.bgan;
+        SetShownPayload(message.payload);
+    }
     UpdateData(false);
-    if (isStatus) m_shownPayload = payload;
-    return isStatus;
 }
 
 // Written only: every control displays, so Enter has nothing to read.
@@ -46,27 +55,18 @@ void CBganStatusDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Check(pDX, IDC_AUDIO_FIRST_BIT + static_cast<int>(bit), s.m_audioBits[bit]);
 }
 
-// The check boxes are indicators: a click is undone by writing them again.
-void CBganStatusDlg::OnIndicatorClicked(unsigned) {
-    UpdateData(false);
-}
-
 std::span<const MessageMapEntry> CBganStatusDlg::GetMessageMap() const {
     using Map = MessageMap<CBganStatusDlg>;
     static const MessageMapEntry kEntries[] = {
-        Map::CommandRange(IDC_ORIGINATED_BY_BGAN, IDC_BGAN_TAMPER, &CBganStatusDlg::OnIndicatorClicked),
-        Map::CommandRange(IDC_MOTION, IDC_MOTION, &CBganStatusDlg::OnIndicatorClicked),
+        Map::CommandRange(IDC_ORIGINATED_BY_BGAN, IDC_BGAN_TAMPER, &CBganStatusDlg::RestoreChecks),
+        Map::CommandRange(IDC_MOTION, IDC_MOTION, &CBganStatusDlg::RestoreChecks),
     };
     return kEntries;
 }
 
-BitSource CBganStatusDlg::SourceOf(int id) const {
+BitSource CBganStatusDlg::SourceIn(const Payload& payload, int id) const {
     const auto key = FindSource<BganField>(bgan_controls::kSources, id);
-    return m_shownPayload && key ? BganBitSources::Of(*m_shownPayload, key->field, key->index) : BitSource();
-}
-
-std::string CBganStatusDlg::OnNeedToolTipText(int id) const {
-    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
+    return key ? BganBitSources::Of(payload, key->field, key->index) : BitSource();
 }
 
 const char* CBganStatusDlg::GetRuntimeClassName() const {

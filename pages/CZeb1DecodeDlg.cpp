@@ -2,31 +2,30 @@
 
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
-#include "geo/CoordinateExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb1ControlGroups.h"
 #include "pages/Zeb1ControlSources.h"
 #include "res/ResourceIds.h"
 #include "res/Zeb3DecodeIds.h"
 
-CZeb1DecodeDlg::CZeb1DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB1_DECODE, parent) {}
+CZeb1DecodeDlg::CZeb1DecodeDlg(CDialog* parent) : CResultPage(IDD_ZEB1_DECODE, parent) {}
 
 CZeb1DecodeDlg::~CZeb1DecodeDlg() = default;
 
 bool CZeb1DecodeDlg::Decode(const Payload& payload) {
-    const Zeb1Outcome outcome = Zeb1MessageDecoder::Decode(payload, m_message);
-    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, outcome.groups);
-    UpdateData(false);
-    m_shownPayload = payload;
+    DecodedMessage message;
+    message.payload = payload;
+    message.zeb1Outcome = Zeb1MessageDecoder::Decode(payload, message.zeb1);
+    Show(message);
     return true;
 }
 
-void CZeb1DecodeDlg::ResetFields() {
-    m_message.ResetFields();
-}
-
-void CZeb1DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
-    EnableControls(*this, controls, enable);
+void CZeb1DecodeDlg::Show(const DecodedMessage& message) {
+    m_message = message.zeb1;
+    ApplyGroups<Zeb1Group>(*this, zeb1_controls::kGroups, message.zeb1Outcome.groups);
+    UpdateData(false);
+    SetShownPayload(message.payload);
 }
 
 // The fields in their declared order, written only. Every control displays,
@@ -69,11 +68,6 @@ void CZeb1DecodeDlg::ExchangeSetup(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_RAS_ZONES, m_message.m_rasZones);
 }
 
-// The check boxes are indicators: a click is undone by writing them again.
-void CZeb1DecodeDlg::RestoreChecks(unsigned) {
-    UpdateData(false);
-}
-
 std::span<const MessageMapEntry> CZeb1DecodeDlg::GetMessageMap() const {
     using Map = MessageMap<CZeb1DecodeDlg>;
     static const MessageMapEntry kEntries[] = {
@@ -82,13 +76,9 @@ std::span<const MessageMapEntry> CZeb1DecodeDlg::GetMessageMap() const {
     return kEntries;
 }
 
-BitSource CZeb1DecodeDlg::SourceOf(int id) const {
+BitSource CZeb1DecodeDlg::SourceIn(const Payload& payload, int id) const {
     const auto key = FindSource<Zeb1Field>(zeb1_controls::kSources, id);
-    return m_shownPayload && key ? Zeb1BitSources::Of(*m_shownPayload, key->field, key->index) : BitSource();
-}
-
-std::string CZeb1DecodeDlg::OnNeedToolTipText(int id) const {
-    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
+    return key ? Zeb1BitSources::Of(payload, key->field, key->index) : BitSource();
 }
 
 const char* CZeb1DecodeDlg::GetRuntimeClassName() const {

@@ -2,8 +2,8 @@
 
 #include "framework/CDataExchange.h"
 #include "framework/DataExchangeRoutines.h"
-#include "geo/CoordinateExchange.h"
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 #include "pages/ControlList.h"
 #include "pages/Zeb3ControlGroups.h"
 #include "pages/Zeb3ControlSources.h"
@@ -15,26 +15,27 @@ constexpr int kBatteryLifeDecimals = 2;
 
 }  // namespace
 
-CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CDialog(IDD_ZEB3_DECODE, parent) {}
+CZeb3DecodeDlg::CZeb3DecodeDlg(CDialog* parent) : CResultPage(IDD_ZEB3_DECODE, parent) {}
 
 CZeb3DecodeDlg::~CZeb3DecodeDlg() = default;
 
 bool CZeb3DecodeDlg::Decode(const Payload& payload) {
-    const Zeb3Outcome outcome = Zeb3ReportDecoder::Decode(payload, m_report);
-    m_kind = outcome.kind;
-    ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, outcome.groups);
-    if (outcome.battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(outcome.battery);
+    DecodedMessage message;
+    message.payload = payload;
+    message.zeb3 = m_report;
+    message.zeb3Outcome = Zeb3ReportDecoder::Decode(payload, message.zeb3);
+    Show(message);
+    return message.zeb3Outcome.isReport;
+}
+
+void CZeb3DecodeDlg::Show(const DecodedMessage& message) {
+    m_report = message.zeb3;
+    m_kind = message.zeb3Outcome.kind;
+    ApplyGroups<Zeb3Group>(*this, zeb3_controls::kGroups, message.zeb3Outcome.groups);
+    const BatteryArrangement battery = message.zeb3Outcome.battery;
+    if (battery != BatteryArrangement::Unchanged) ShowBatteryArrangement(battery);
     UpdateData(false);
-    m_shownPayload = payload;
-    return outcome.isReport;
-}
-
-void CZeb3DecodeDlg::ResetFields() {
-    m_report.ResetFields();
-}
-
-void CZeb3DecodeDlg::EnableGroup(std::span<const int> controls, bool enable) {
-    EnableControls(*this, controls, enable);
+    SetShownPayload(message.payload);
 }
 
 void CZeb3DecodeDlg::ShowBatteryArrangement(BatteryArrangement arrangement) {
@@ -156,11 +157,6 @@ void CZeb3DecodeDlg::OnEnKillfocusBiasLongitude() {
     LeaveBias();
 }
 
-// The check boxes are indicators: a click is undone by writing them again.
-void CZeb3DecodeDlg::OnIndicatorClicked(unsigned) {
-    UpdateData(false);
-}
-
 std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
     using Map = MessageMap<CZeb3DecodeDlg>;
     static const MessageMapEntry kEntries[] = {
@@ -168,18 +164,14 @@ std::span<const MessageMapEntry> CZeb3DecodeDlg::GetMessageMap() const {
         Map::EditSetFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnSetfocusBiasLongitude),
         Map::EditKillFocus(IDC_BIAS_LATITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLatitude),
         Map::EditKillFocus(IDC_BIAS_LONGITUDE, &CZeb3DecodeDlg::OnEnKillfocusBiasLongitude),
-        Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::OnIndicatorClicked),
+        Map::CommandRange(IDC_FIRST_INDICATOR, IDC_LAST_INDICATOR, &CZeb3DecodeDlg::RestoreChecks),
     };
     return kEntries;
 }
 
-BitSource CZeb3DecodeDlg::SourceOf(int id) const {
+BitSource CZeb3DecodeDlg::SourceIn(const Payload& payload, int id) const {
     const auto key = FindSource<Zeb3Field>(zeb3_controls::kSources, id);
-    return m_shownPayload && key ? Zeb3BitSources::Of(*m_shownPayload, key->field) : BitSource();
-}
-
-std::string CZeb3DecodeDlg::OnNeedToolTipText(int id) const {
-    return m_shownPayload ? SourceToolTip(*this, id, SourceOf(id), *m_shownPayload) : std::string();
+    return key ? Zeb3BitSources::Of(payload, key->field) : BitSource();
 }
 
 const char* CZeb3DecodeDlg::GetRuntimeClassName() const {

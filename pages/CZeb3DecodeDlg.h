@@ -8,31 +8,24 @@
 #include "decode/Payload.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "decode/Zeb3ReportFields.h"
-#include "framework/CDialog.h"
+#include "pages/CResultPage.h"
 
 // The page under "ZEB-3 && Up" that shows a ZEB-3 report. Its one input is
 // the operator's bias position, subtracted from every reported position.
-class CZeb3DecodeDlg : public CDialog {
+class CZeb3DecodeDlg : public CResultPage {
 public:
     explicit CZeb3DecodeDlg(CDialog* parent = nullptr);
     ~CZeb3DecodeDlg() override;
 
-    // Fills the report fields from `payload` with the bias the page holds,
-    // enables the groups of the report's kind, arranges the battery area and
-    // writes every field to the controls. False when the payload is no
-    // ZEB-3 report; the page is then left cleared.
+    // Decodes `payload` with the bias the page holds and shows it. False
+    // when the payload is no ZEB-3 report; the page is then left cleared.
     bool Decode(const Payload& payload);
-
-    // Every report field back to its cleared value; the bias stays.
-    void ResetFields();
-    // Enables or disables each listed control, in list order.
-    void EnableGroup(std::span<const int> controls, bool enable);
+    // Takes the report fields of `message`, decoded with the bias the page
+    // holds, enables the groups of the report's kind, arranges the battery
+    // area and writes every field to the controls.
+    void Show(const DecodedMessage& message) override;
 
     const Zeb3ReportFields& Fields() const { return m_report; }
-    // The bits control `id` shows a value of, for the report on show;
-    // empty before a decode and for a control that shows no decoded value.
-    BitSource SourceOf(int id) const;
-    std::string OnNeedToolTipText(int id) const override;
 
     // Reads the bias edit that has the focus, as leaving it does, before the
     // page goes from the screen. False when its text does not read: the
@@ -45,6 +38,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
     const char* GetRuntimeClassName() const override;
+
+protected:
+    BitSource SourceIn(const Payload& payload, int id) const override;
 
 private:
     void ExchangeEntries(CDataExchange* pDX);
@@ -59,11 +55,8 @@ private:
     void OnEnSetfocusBiasLongitude();
     void OnEnKillfocusBiasLatitude();
     void OnEnKillfocusBiasLongitude();
-    void OnIndicatorClicked(unsigned id);
 
     Zeb3ReportFields m_report;
-    // The payload whose values the page shows; none before a decode.
-    std::optional<Payload> m_shownPayload;
     // The arrangement on screen; its one value edit is the one exchanged.
     BatteryArrangement m_batteryArrangement = BatteryArrangement::LevelAndRate;
     // The kind of the report on show, whose rule a new bias follows.

@@ -4,8 +4,9 @@
 
 #include "report/DecodedMessage.h"
 
-// Runs the decoders in the window's order: ZEB-1 always, then ZEB-3, and the
-// BGAN status decode only for a payload that is no ZEB-3 report.
+// Runs the decoders in the one order that the window and the command-line
+// decoder share: ZEB-1 always, then ZEB-3, and the BGAN status decode only
+// for a payload that is no ZEB-3 report. The result names the page to show.
 class PayloadDecoder {
 public:
     // Bias in signed thousandths of an arc-minute, as the report page holds it.

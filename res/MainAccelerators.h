@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/AcceleratorTable.h"
+#include "framework/AcceleratorTable.h"
 #include "res/ShellIds.h"
 
 // The main window's keyboard shortcuts. Ctrl+C stays the edits' own copy.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 // The templates of the result pages that lie in the main window's tab area.
 extern const DialogTemplate kZeb3DecodeTemplate;    // 102, the ZEB-3 report page

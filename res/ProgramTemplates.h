@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 // Every dialog template of the program, listed in one table that the
 // registry searches. Listing them here, rather than registering them from

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 // The templates of the main window and of the windows it opens itself.
 extern const DialogTemplate kMainDialogTemplate;      // 129, the main window

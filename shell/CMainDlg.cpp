@@ -13,9 +13,9 @@
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "res/StringTable.h"
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
-#include "shell/PayloadText.h"
+#include "intake/PayloadText.h"
 
 namespace {
 
@@ -125,9 +125,9 @@ void CMainDlg::ShowCurrentPage() {
         bool shown;
     } pages[] = {
         {m_zeb1Page, tab == kZeb1Tab},
-        {m_zeb3Page, tab == kZeb3AndUpTab && m_pageKind == kZeb3ReportPage},
-        {m_bganPage, tab == kZeb3AndUpTab && m_pageKind == kBganStatusPage},
-        {m_invalidPage, tab == kZeb3AndUpTab && m_pageKind == kInvalidMessagePage},
+        {m_zeb3Page, tab == kZeb3AndUpTab && m_message.page == ResultPage::Zeb3Report},
+        {m_bganPage, tab == kZeb3AndUpTab && m_message.page == ResultPage::BganStatus},
+        {m_invalidPage, tab == kZeb3AndUpTab && m_message.page == ResultPage::InvalidMessage},
     };
     for (const auto& [page, shown] : pages) page.ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
@@ -180,15 +180,17 @@ void CMainDlg::NamePages() {
     for (const auto& [page, name] : pages) page.SetWindowText(name);
 }
 
-// The ZEB-1 reading is always shown under its own tab; the ZEB-3 decode
-// decides the kind, and only a payload it refuses is tried as BGAN status.
+// One decode, with the bias the report page holds, for every page and for
+// the copy; it also names the page the tab "ZEB-3 && Up" shows.
 void CMainDlg::Decode(const Payload& payload) {
-    m_payload = payload;
+    const Zeb3ReportFields& shown = m_zeb3Page.Fields();
+    PayloadDecoder::Decode(payload, shown.m_biasLatitude, shown.m_biasLongitude, m_message);
     m_hasPayload = true;
-    m_zeb1Page.Decode(m_payload);
-    if (m_zeb3Page.Decode(m_payload)) m_pageKind = kZeb3ReportPage;
-    else if (m_bganPage.Decode(m_payload)) m_pageKind = kBganStatusPage;
-    else m_pageKind = kInvalidMessagePage;
+    for (CResultPage* page : ResultPages()) page->Show(m_message);
+}
+
+std::array<CResultPage*, 3> CMainDlg::ResultPages() {
+    return {&m_zeb1Page, &m_zeb3Page, &m_bganPage};
 }
 
 void CMainDlg::OnEnChangePayload() {
@@ -225,10 +227,11 @@ void CMainDlg::OnControlToolTip(CDialog& owner, int id, bool shown) {
     if (shown && ShowsDecodedPayload()) HighlightText(IDC_PAYLOAD, DigitRanges(SourceOf(owner, id).HexDigits()));
 }
 
-BitSource CMainDlg::SourceOf(const CDialog& page, int id) const {
-    if (&page == &m_zeb3Page) return m_zeb3Page.SourceOf(id);
-    if (&page == &m_zeb1Page) return m_zeb1Page.SourceOf(id);
-    if (&page == &m_bganPage) return m_bganPage.SourceOf(id);
+// The tooltip's owner is one of the result pages, or a window that shows no
+// decoded value.
+BitSource CMainDlg::SourceOf(const CDialog& page, int id) {
+    for (const CResultPage* resultPage : ResultPages())
+        if (resultPage == &page) return resultPage->SourceOf(id);
     return {};
 }
 
@@ -238,7 +241,7 @@ bool CMainDlg::ShowsDecodedPayload() const {
     const std::string text = GetControlText(IDC_PAYLOAD);
     if (!m_hasPayload || text.size() != BitSource::kHexDigitCount) return false;
     const PayloadTextReading reading = ReadPayloadText(text);
-    return reading.payload && *reading.payload == m_payload;
+    return reading.payload && *reading.payload == m_message.payload;
 }
 
 void CMainDlg::OnDropFiles(const std::vector<std::string>& paths) {
@@ -265,11 +268,14 @@ void CMainDlg::OnDropText(const std::string& text) {
 }
 
 // The report of the message the pages show, with the bias the report page
-// holds: the command-line decoder's text for the payload's digits.
+// holds: the command-line decoder's text for the payload's digits. A bias
+// the operator has changed since is a new input, and only then is the
+// payload decoded again.
 void CMainDlg::OnCopyReport() {
     if (!m_hasPayload) return;
-    const Zeb3ReportFields& zeb3 = m_zeb3Page.Fields();
-    DecodedMessage message;
-    PayloadDecoder::Decode(m_payload, zeb3.m_biasLatitude, zeb3.m_biasLongitude, message);
-    Clipboard::SetText(MessageTextReport::Text(HexDigits(m_payload), m_timeText, m_esnText, message));
+    const Zeb3ReportFields& shown = m_zeb3Page.Fields();
+    if (shown.m_biasLatitude != m_message.zeb3.m_biasLatitude ||
+        shown.m_biasLongitude != m_message.zeb3.m_biasLongitude)
+        PayloadDecoder::Decode(m_message.payload, shown.m_biasLatitude, shown.m_biasLongitude, m_message);
+    Clipboard::SetText(MessageTextReport::Text(HexDigits(m_message.payload), m_timeText, m_esnText, m_message));
 }

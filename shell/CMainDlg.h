@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,16 +11,10 @@
 #include "pages/CBganStatusDlg.h"
 #include "pages/CZeb1DecodeDlg.h"
 #include "pages/CZeb3DecodeDlg.h"
+#include "report/DecodedMessage.h"
 #include "shell/CIllMsgDlg.h"
 
 class CAboutDlg;
-
-// Which page the tab "ZEB-3 && Up" shows.
-enum PageKind : int {
-    kZeb3ReportPage = 0,
-    kBganStatusPage = 1,
-    kInvalidMessagePage = 2,
-};
 
 // The program's window: the payload box, the Time and ESN boxes, and the two
 // tabs under which the result pages lie. Every change the user makes to the
@@ -61,8 +56,9 @@ public:
     CTabCtrl m_tabCtrl;
     std::string m_esnText;
     std::string m_timeText;
-    Payload m_payload{};
-    PageKind m_pageKind = kInvalidMessagePage;
+    // The message the pages show, decoded once; its page is the one the
+    // tab "ZEB-3 && Up" shows.
+    DecodedMessage m_message;
     // False until the first payload is decoded: before it the pages show nothing.
     bool m_hasPayload = false;
 
@@ -84,7 +80,8 @@ private:
     void OnTcnSelchangeTab();
     void OnCopyReport();
 
-    BitSource SourceOf(const CDialog& page, int id) const;
+    std::array<CResultPage*, 3> ResultPages();
+    BitSource SourceOf(const CDialog& page, int id);
     bool ShowsDecodedPayload() const;
 
     bool m_aboutBoxOpen = false;

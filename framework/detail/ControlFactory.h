@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/DialogUnits.h"
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 class QWidget;
 

@@ -21,7 +21,7 @@
 #include "framework/detail/LineEdit.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 namespace {
 

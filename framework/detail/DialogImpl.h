@@ -12,8 +12,8 @@
 #include "framework/detail/DialogWindow.h"
 #include "framework/detail/DroppedData.h"
 #include "framework/detail/ToolTipTracker.h"
-#include "res/AcceleratorTable.h"
-#include "res/DialogTemplate.h"
+#include "framework/AcceleratorTable.h"
+#include "framework/DialogTemplate.h"
 
 class CDialog;
 

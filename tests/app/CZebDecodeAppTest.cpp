@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/CZebDecodeApp.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/MessageBox.h"
 #include "res/ShellIds.h"
 #include "tests/cli/TempDirectory.h"

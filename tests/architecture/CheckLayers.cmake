@@ -1,39 +1,53 @@
 # cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
+# The layers, read from the folders: which folders a source may include from
+# follows from the folder it lies in, so a new file is checked as soon as it
+# is written.
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
+# The program above the framework, and the windows above the core.
+set(program_include "#[ \t]*include[ \t]*\"(app|cli|decode|geo|intake|pages|report|res|shell)/")
+set(window_include "#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/")
 
 set(failures "")
 
 function(check_files pattern what)
   foreach(file IN LISTS ARGN)
-    file(STRINGS "${file}" hits REGEX "${pattern}")
+    file(STRINGS "${SOURCE_DIR}/${file}" hits REGEX "${pattern}")
     if(hits)
-      file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
-      set(failures "${failures}\n  ${relative}: ${what}: ${hits}" PARENT_SCOPE)
+      set(failures "${failures}\n  ${file}: ${what}: ${hits}" PARENT_SCOPE)
     endif()
   endforeach()
 endfunction()
 
-# Everything outside framework/ and its tests stays off Qt.
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-  "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
-set(outside_framework "")
-foreach(file IN LISTS sources)
-  if(NOT file MATCHES "^(framework|tests/framework|build[^/]*)/")
-    list(APPEND outside_framework "${SOURCE_DIR}/${file}")
-  endif()
-endforeach()
-check_files("${qt_include}" "Qt header outside framework/" ${outside_framework})
+# The headers and sources below `folders`, relative to the top, leaving out
+# those below any of the folders after EXCEPT.
+function(sources_of out)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT" ${ARGN})
+  set(files "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
+      "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND files ${found})
+  endforeach()
+  foreach(folder IN LISTS ARG_EXCEPT)
+    list(FILTER files EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
 
-# The window-free core includes no platform header either.
-file(GLOB core
-  "${SOURCE_DIR}/decode/*.h" "${SOURCE_DIR}/decode/*.cpp"
-  "${SOURCE_DIR}/report/*.h" "${SOURCE_DIR}/report/*.cpp"
-  "${SOURCE_DIR}/geo/CCoordinate.*" "${SOURCE_DIR}/geo/CLatitude.*" "${SOURCE_DIR}/geo/CLongitude.*"
-  "${SOURCE_DIR}/shell/HexText.*" "${SOURCE_DIR}/shell/NotificationText.*"
-  "${SOURCE_DIR}/shell/AttachmentFile.*"
-  "${SOURCE_DIR}/res/StringTable.*" "${SOURCE_DIR}/res/ResourceIds.h")
+# Everything outside framework/ and its tests stays off Qt.
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(FILTER sources EXCLUDE REGEX "^(framework|tests/framework|build[^/]*)/")
+check_files("${qt_include}" "Qt header outside framework/" ${sources})
+
+# The framework knows nothing of the program built on it.
+sources_of(framework FOLDERS framework)
+check_files("${program_include}" "the program's header in framework/" ${framework})
+
+# The window-free core: no platform header, and nothing of the windows.
+sources_of(core FOLDERS decode geo intake report EXCEPT geo/exchange)
 check_files("${platform_include}" "platform header in the core" ${core})
+check_files("${window_include}" "window header in the core" ${core})
 
 if(failures)
   message(FATAL_ERROR "Layering broken:${failures}")

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/UtcTime.h"
-#include "shell/NotificationText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

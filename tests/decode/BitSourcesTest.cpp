@@ -277,6 +277,13 @@ const FlipCase kFlipCases[] = {
 
 void PrintTo(const FlipCase& c, std::ostream* out) { *out << c.name; }
 
+// Whether one of the runs of `source` covers the bit.
+bool Holds(const BitSource& source, std::size_t byte, int bit) {
+    for (BitField run : source)
+        if (run.byte == byte && bit >= run.firstBit && bit < run.firstBit + run.width) return true;
+    return false;
+}
+
 bool IsSelector(const FlipCase& c, std::size_t byte, int bit) {
     for (const Bit& selector : c.selectors)
         if (selector.byte == byte && selector.bit == bit) return true;
@@ -297,7 +304,7 @@ TEST_P(BitSourceFlip, ExactlyTheDescribedValuesChange) {
                 Payload flipped = payload;
                 flipped[byte] ^= static_cast<std::uint8_t>(1u << bit);
                 const bool changed = key.value(flipped) != before;
-                const bool described = source.Holds(byte, bit);
+                const bool described = Holds(source, byte, bit);
                 SCOPED_TRACE(key.name + ", byte " + std::to_string(byte) + " bit " + std::to_string(bit));
                 if (key.rounding == Rounding::Lossy)
                     EXPECT_TRUE(described || !changed);

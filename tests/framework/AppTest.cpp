@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/CWinApp.h"
 #include "framework/MessageBox.h"
 #include "framework/StandardIds.h"

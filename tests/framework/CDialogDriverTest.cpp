@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "tests/framework/TestDialogs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "tests/framework/TestDialogs.h"
 
 // A shown, modeless CTestDlg with a driver on it.

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/MessageBox.h"
 #include "tests/framework/DialogFixture.h"
 #include "tests/framework/TestDialogs.h"

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/CWinApp.h"
 #include "framework/StandardIds.h"
 #include "tests/framework/TestDialogs.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "tests/framework/DialogFixture.h"
 #include "tests/framework/TestDialogs.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/MessageBox.h"
 #include "tests/framework/TestDialogs.h"
 

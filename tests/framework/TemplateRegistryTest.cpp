@@ -1,23 +1,11 @@
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "framework/CDialog.h"
-#include "framework/CDialogDriver.h"
-#include "res/ProgramTemplates.h"
+#include "framework/testing/CDialogDriver.h"
 
 namespace {
-
-TEST(TemplateRegistryTest, EveryProgramTemplateIsFoundByItsOwnNumber) {
-    std::set<int> numbers;
-    for (const DialogTemplate* programTemplate : ProgramTemplates()) {
-        SCOPED_TRACE(programTemplate->id);
-        EXPECT_TRUE(numbers.insert(programTemplate->id).second) << "listed twice";
-        EXPECT_EQ(&DialogTemplateRegistry::Get(programTemplate->id), programTemplate);
-    }
-}
 
 // A dialog on a template that does not exist is the program's fault, and
 // says so rather than quietly not opening.

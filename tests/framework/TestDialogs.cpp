@@ -2,7 +2,7 @@
 
 #include "framework/CMenu.h"
 #include "framework/DataExchangeRoutines.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "geo/CoordinateExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
 
 #include <gmock/gmock.h>
 
 #include <memory>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/DataExchangeRoutines.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"

@@ -1,6 +1,6 @@
 #include "tests/geo/ExchangeTestDialog.h"
 
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 namespace {
 

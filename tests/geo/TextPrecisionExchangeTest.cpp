@@ -1,10 +1,10 @@
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 
 #include <gmock/gmock.h>
 
 #include <memory>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "tests/geo/DecimalCommaLocale.h"
 #include "tests/geo/ExchangeTestDialog.h"
 

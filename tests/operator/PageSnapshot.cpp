@@ -23,10 +23,10 @@ PageSnapshot TakeSnapshot(const CDialog& page) {
 
 const CDialog& PageUnderTab(const CMainDlg& window, int tab) {
     if (tab == 0) return window.m_zeb1Page;
-    switch (window.m_pageKind) {
-        case kZeb3ReportPage: return window.m_zeb3Page;
-        case kBganStatusPage: return window.m_bganPage;
-        case kInvalidMessagePage: break;
+    switch (window.m_message.page) {
+        case ResultPage::Zeb3Report: return window.m_zeb3Page;
+        case ResultPage::BganStatus: return window.m_bganPage;
+        case ResultPage::InvalidMessage: break;
     }
     return window.m_invalidPage;
 }

@@ -1,6 +1,6 @@
 #include "tests/pages/PageHost.h"
 
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 namespace {
 

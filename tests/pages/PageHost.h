@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/CDialog.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 inline constexpr int IDC_HOST_EDIT = 1000;
 

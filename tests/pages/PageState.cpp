@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 void PrintTo(const ControlState& state, std::ostream* os) {
     *os << "{\"" << state.text << "\"" << (state.checked ? ", checked" : "")

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 class CDialogDriver;
 

@@ -28,6 +28,7 @@ SKIPS = [
     (r"^xvfb-run\b|build/app/Zeb4Decode|QT_QPA_PLATFORM=", "opens a window"),
     (r"^build/bench/", "a benchmark, long-running"),
     (r"^fuzz/campaign\.sh", "a fuzzing campaign, long-running"),
+    (r"\bZEB_OPERATOR_ACTIONS=", "a random-operator run, long-running"),
     (r"build-asan|build-fuzz", "needs the sanitized or fuzzing build of scripts/test.sh"),
     (r"^man\b", "needs the installed manual pages"),
 ]

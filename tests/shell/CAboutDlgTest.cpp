@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ApplicationIcon.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/StandardIds.h"
 #include "res/IconResources.h"
 #include "res/ResourceIds.h"

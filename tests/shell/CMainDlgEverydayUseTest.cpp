@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/StandardIds.h"
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/ApplicationIcon.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/StandardIds.h"
 #include "res/BganStatusIds.h"
 #include "res/ShellIds.h"

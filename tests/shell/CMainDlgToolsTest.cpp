@@ -2,10 +2,11 @@
 // from, drag and drop, and copying the decoded message.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "res/ShellIds.h"
 #include "res/BganStatusIds.h"
 #include "res/Zeb1DecodeIds.h"
@@ -171,6 +172,41 @@ TEST_F(CMainDlgToolsTest, DroppedTextIsPastedIntoThePayloadBoxWhereverItLands) {
         driver.DropText(IDC_PAYLOAD, "0x" + kStatus);
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), kStatus);
         EXPECT_THAT(VisiblePages(window), ElementsAre("CBganStatusDlg"));
+    });
+}
+
+// ---- The page on show
+
+// The value of the "page" key of the command-line decoder's JSON line.
+std::string PageKey(const std::string& jsonLine) {
+    const std::string key = "\"page\":\"";
+    const std::size_t start = jsonLine.find(key);
+    if (start == std::string::npos) return "no page key in: " + jsonLine;
+    const std::size_t valueStart = start + key.size();
+    return jsonLine.substr(valueStart, jsonLine.find('"', valueStart) - valueStart);
+}
+
+// The window and the command-line decoder choose the page by the same rule:
+// under "ZEB-3 & Up" the window shows the page the decoder's JSON names,
+// also as one payload follows another of a different kind.
+TEST_F(CMainDlgToolsTest, ThePageOnShowIsThePageTheCommandLineDecoderNames) {
+    const std::map<std::string, std::string> pageClasses = {
+        {"zeb3", "CZeb3DecodeDlg"}, {"bgan", "CBganStatusDlg"}, {"invalid", "CIllMsgDlg"}};
+    const std::string payloads[] = {kPosition,          kStatus,
+                                    kBeacon,            "0E0000000000000000",
+                                    "0F0000000000000000", "130000000000000000",
+                                    kStatus,            "1F0000000000000000",
+                                    "FFFFFFFFFFFFFFFFFF", kPosition};
+    Run("", [&] {
+        for (const std::string& payload : payloads) {
+            SCOPED_TRACE(payload);
+            driver.ReplaceText(IDC_PAYLOAD, payload);
+            const CliRun cli = RunCli({"--json", payload});
+            ASSERT_EQ(cli.exitStatus, 0) << cli.err;
+            const std::string page = PageKey(cli.out);
+            ASSERT_TRUE(pageClasses.contains(page)) << page;
+            EXPECT_THAT(VisiblePages(window), ElementsAre(pageClasses.at(page)));
+        }
     });
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "res/ShellIds.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CMainDlg.h"

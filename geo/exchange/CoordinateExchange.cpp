@@ -1,4 +1,4 @@
-#include "geo/CoordinateExchange.h"
+#include "geo/exchange/CoordinateExchange.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/NotificationText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/PayloadText.h"
+#include "intake/PayloadText.h"
 #include "tests/decode/PayloadLiteral.h"
 
 namespace {

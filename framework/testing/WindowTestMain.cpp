@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 // main() of the window tests: one window system for the whole run, shut down
 // in order after the last test.

@@ -1,4 +1,4 @@
-#include "geo/TextPrecisionExchange.h"
+#include "geo/exchange/TextPrecisionExchange.h"
 
 #include <locale>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "shell/SystemFile.h"
+#include "intake/SystemFile.h"
 
 #include <stdexcept>
 

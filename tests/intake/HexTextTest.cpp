@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/HexText.h"
+#include "intake/HexText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/NotificationText.h"
+#include "intake/NotificationText.h"
 
 #include <chrono>
 #include <cstdint>

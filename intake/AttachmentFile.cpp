@@ -1,4 +1,4 @@
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 
 #include "decode/HexDigits.h"
 #include "decode/Payload.h"
-#include "shell/SystemFile.h"
+#include "intake/SystemFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/HexText.h"
+#include "intake/HexText.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "framework/BareWindow.h"
+#include "framework/testing/BareWindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -7,7 +7,7 @@
 
 #include "framework/detail/Application.h"
 #include "framework/detail/DialogFont.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 bool RunBareWindowOnce(int templateId) {
     const DialogTemplate* dialogTemplate = DialogTemplateRegistry::Find(templateId);

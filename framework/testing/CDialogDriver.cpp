@@ -1,4 +1,4 @@
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +39,7 @@
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
-#include "res/DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 namespace {
 

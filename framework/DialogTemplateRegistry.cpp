@@ -1,9 +1,7 @@
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 #include <map>
 #include <string>
-
-#include "res/ProgramTemplates.h"
 
 namespace {
 
@@ -22,10 +20,7 @@ void DialogTemplateRegistry::Register(const DialogTemplate& dialogTemplate) {
 
 const DialogTemplate* DialogTemplateRegistry::Find(int id) {
     const auto found = Templates().find(id);
-    if (found != Templates().end()) return found->second;
-    for (const DialogTemplate* programTemplate : ProgramTemplates())
-        if (programTemplate->id == id) return programTemplate;
-    return nullptr;
+    return found != Templates().end() ? found->second : nullptr;
 }
 
 const DialogTemplate& DialogTemplateRegistry::Get(int id) {

@@ -1,9 +1,9 @@
-#include "shell/PayloadText.h"
+#include "intake/PayloadText.h"
 
 #include <utility>
 
-#include "shell/HexText.h"
-#include "shell/NotificationText.h"
+#include "intake/HexText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

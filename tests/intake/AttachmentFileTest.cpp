@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 
 namespace {
 
