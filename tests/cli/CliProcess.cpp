@@ -68,12 +68,6 @@ Handle InheritableFile(const std::filesystem::path& path, bool forWriting) {
 
 #else
 
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return quoted + "'";
-}
-
 struct PipeCloser {
     int* status;
     void operator()(std::FILE* pipe) const { *status = ::pclose(pipe); }
@@ -138,17 +132,26 @@ CliRun RunCli(const std::vector<std::string>& arguments,
 
 CliRun RunCliRedirected(const std::vector<std::string>& arguments,
                         const std::string& redirections) {
-    const TempDirectory directory;
-    const std::string errorPath = (directory.Path() / "stderr").string();
-
     std::string command = ShellQuoted(ZEB_CLI_PATH);
     for (const std::string& argument : arguments) command.append(" ").append(ShellQuoted(argument));
-    command += " " + redirections + " 2>" + ShellQuoted(errorPath);
+    return RunShellCommand(command + " " + redirections);
+}
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+CliRun RunShellCommand(const std::string& command) {
+    const TempDirectory directory;
+    const std::string errorPath = (directory.Path() / "stderr").string();
+    const std::string withError = command + " 2>" + ShellQuoted(errorPath);
 
     CliRun run;
     int status = -1;
     {
-        std::unique_ptr<std::FILE, PipeCloser> pipe(::popen(command.c_str(), "r"),
+        std::unique_ptr<std::FILE, PipeCloser> pipe(::popen(withError.c_str(), "r"),
                                                      PipeCloser{&status});
         if (!pipe) return run;
         char buffer[4096];

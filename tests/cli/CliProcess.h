@@ -21,3 +21,10 @@ CliRun RunCli(const std::vector<std::string>& arguments,
 // As RunCli, with `redirections` in shell syntax (such as "</" or ">/dev/full")
 // in place of the standard input that RunCli gives. POSIX systems only.
 CliRun RunCliRedirected(const std::vector<std::string>& arguments, const std::string& redirections);
+
+// `text` as one word of the shell, whatever it holds. POSIX systems only.
+std::string ShellQuoted(const std::string& text);
+
+// Runs `command` through the shell and keeps its standard output, standard
+// error and exit status. POSIX systems only.
+CliRun RunShellCommand(const std::string& command);

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/CliProcess.h"
+
 // What a run of another program (a reader of our files) left behind.
-struct ToolRun {
-    std::string out;
-    std::string err;
-    int exitStatus = -1;
-};
+using ToolRun = CliRun;
 
 // Runs `arguments[0]` with the rest as its arguments, each quoted for the
 // shell, with an empty standard input.
