@@ -1,7 +1,7 @@
 // A bare toolkit window of the main window's size, started as a process and
 // ended as soon as it is on screen: the yardstick of the start-up benchmark.
-#include "framework/BareWindow.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/BareWindow.h"
+#include "framework/testing/CDialogDriver.h"
 #include "res/ResourceIds.h"
 
 int main() {

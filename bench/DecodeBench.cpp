@@ -9,8 +9,8 @@
 #include "decode/BganStatusDecoder.h"
 #include "decode/Zeb1MessageDecoder.h"
 #include "decode/Zeb3ReportDecoder.h"
-#include "shell/HexText.h"
-#include "shell/NotificationText.h"
+#include "intake/HexText.h"
+#include "intake/NotificationText.h"
 
 namespace {
 

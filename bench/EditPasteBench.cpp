@@ -6,9 +6,9 @@
 #include <string>
 
 #include "framework/CDialog.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/DataExchangeRoutines.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/BareWindow.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/BareWindow.h"
+#include "framework/testing/CDialogDriver.h"
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"

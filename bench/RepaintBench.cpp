@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/BareEdit.h"
-#include "framework/CDialogDriver.h"
-#include "framework/EditViewport.h"
-#include "framework/OperatorHands.h"
-#include "framework/RepaintClock.h"
+#include "framework/testing/BareEdit.h"
+#include "framework/testing/CDialogDriver.h"
+#include "framework/testing/EditViewport.h"
+#include "framework/testing/OperatorHands.h"
+#include "framework/testing/RepaintClock.h"
 #include "res/ShellIds.h"
 #include "res/Zeb3DecodeIds.h"
 #include "shell/CMainDlg.h"

@@ -1,7 +1,7 @@
 // The program as it starts from a shell, ended as soon as its window is on
 // screen: what the start-up benchmark times from process start to exit.
 #include "app/CZebDecodeApp.h"
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "shell/CMainDlg.h"
 
 namespace {

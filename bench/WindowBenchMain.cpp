@@ -3,7 +3,7 @@
 // function-local static, it would outlive them and crash the exit.
 #include <benchmark/benchmark.h>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 
 int main(int argc, char** argv) {
     const CDialogDriver::HeadlessApplication application(argv[0]);

@@ -5,7 +5,7 @@
 #include "cli/InputEcho.h"
 #include "decode/HexDigits.h"
 #include "report/PayloadDecoder.h"
-#include "shell/AttachmentFile.h"
+#include "intake/AttachmentFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "framework/CDialogDriver.h"
-#include "framework/EditViewport.h"
-#include "framework/OperatorHands.h"
+#include "framework/testing/CDialogDriver.h"
+#include "framework/testing/EditViewport.h"
+#include "framework/testing/OperatorHands.h"
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"
 

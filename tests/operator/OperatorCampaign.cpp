@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "decode/HexDigits.h"
-#include "framework/CDialogDriver.h"
-#include "framework/EditViewport.h"
-#include "framework/FocusTrail.h"
-#include "framework/MessageBoxAnswerer.h"
-#include "framework/OperatorHands.h"
+#include "framework/testing/CDialogDriver.h"
+#include "framework/testing/EditViewport.h"
+#include "framework/testing/FocusTrail.h"
+#include "framework/testing/MessageBoxAnswerer.h"
+#include "framework/testing/OperatorHands.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
 #include "geo/CoordinateText.h"
@@ -24,7 +24,7 @@
 #include "res/ShellIds.h"
 #include "res/Zeb3DecodeIds.h"
 #include "shell/CMainDlg.h"
-#include "shell/PayloadText.h"
+#include "intake/PayloadText.h"
 #include "tests/operator/PageSnapshot.h"
 
 namespace {

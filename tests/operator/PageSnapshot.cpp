@@ -7,7 +7,7 @@
 
 #include "decode/HexDigits.h"
 #include "geo/CoordinateText.h"
-#include "res/DialogTemplateRegistry.h"
+#include "framework/DialogTemplateRegistry.h"
 #include "res/Zeb3DecodeIds.h"
 #include "shell/CMainDlg.h"
 

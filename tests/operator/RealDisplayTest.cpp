@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/CDialogDriver.h"
+#include "framework/testing/CDialogDriver.h"
 #include "framework/Clipboard.h"
-#include "framework/OperatorHands.h"
+#include "framework/testing/OperatorHands.h"
 #include "res/ShellIds.h"
 #include "res/Zeb3DecodeIds.h"
 #include "shell/CMainDlg.h"

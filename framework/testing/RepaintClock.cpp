@@ -1,4 +1,4 @@
-#include "framework/RepaintClock.h"
+#include "framework/testing/RepaintClock.h"
 
 #include <QApplication>
 #include <QEvent>

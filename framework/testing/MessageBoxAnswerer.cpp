@@ -1,4 +1,4 @@
-#include "framework/MessageBoxAnswerer.h"
+#include "framework/testing/MessageBoxAnswerer.h"
 
 #include <QApplication>
 #include <QEvent>

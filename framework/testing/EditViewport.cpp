@@ -1,4 +1,4 @@
-#include "framework/EditViewport.h"
+#include "framework/testing/EditViewport.h"
 
 #include <QPlainTextEdit>
 #include <QAbstractTextDocumentLayout>

@@ -1,4 +1,4 @@
-#include "framework/OperatorHands.h"
+#include "framework/testing/OperatorHands.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -1,4 +1,4 @@
-#include "framework/FocusTrail.h"
+#include "framework/testing/FocusTrail.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "framework/BareEdit.h"
+#include "framework/testing/BareEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
