@@ -123,14 +123,31 @@ bool CZeb3DecodeDlg::BiasHasFocus() const {
 
 bool CZeb3DecodeDlg::LeavePage() {
     if (!BiasHasFocus()) return true;
-    if (!UpdateData(true)) return false;
-    ApplyBias();
-    return true;
+    return ReadPage();
 }
 
 void CZeb3DecodeDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    if (BiasHasFocus()) ApplyBias();
+    if (BiasHasFocus()) ReadPage();
+    else UpdateData(true);
+}
+
+// A read that stops at a bad entry has taken the entries before it, the
+// biases first. Those biases move the adjusted position at once, as a read
+// that succeeds would, so a bad date further down never holds back a bias
+// the operator typed; the entry that failed keeps its text to be corrected.
+bool CZeb3DecodeDlg::ReadPage() {
+    if (UpdateData(true)) {
+        ApplyBias();
+        return true;
+    }
+    Zeb3ReportDecoder::ApplyBias(m_kind, m_report);
+    const int failed = GetFocusedControl();
+    CDataExchange dx(this, false);
+    if (failed != IDC_BIAS_LATITUDE) DDX_Latitude(&dx, IDC_BIAS_LATITUDE, m_report.m_biasLatitude);
+    if (failed != IDC_BIAS_LONGITUDE) DDX_Longitude(&dx, IDC_BIAS_LONGITUDE, m_report.m_biasLongitude);
+    DDX_Latitude(&dx, IDC_ADJUSTED_LATITUDE, m_report.m_adjustedLatitude);
+    DDX_Longitude(&dx, IDC_ADJUSTED_LONGITUDE, m_report.m_adjustedLongitude);
+    return false;
 }
 
 // The adjusted position follows the decoder's rule, so an invalid fix stays

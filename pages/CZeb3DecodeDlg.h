@@ -48,6 +48,7 @@ private:
     void WriteBatteryValue(CDataExchange* pDX);
     void ShowBatteryArrangement(BatteryArrangement arrangement);
     void LeaveBias();
+    bool ReadPage();
     void ApplyBias();
     bool BiasHasFocus() const;
 

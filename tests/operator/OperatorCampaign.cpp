@@ -221,6 +221,7 @@ private:
             std::fprintf(stderr, "%ld actions, resident memory %ld KiB\n", m_result.actionsRun, ResidentKib());
         const std::string payloadBefore = w.driver.Text(IDC_PAYLOAD);
         const int biasBefore = FocusedBias(w);
+        const int tabBefore = w.window.m_tabCtrl.GetCurSel();
         const bool payloadFocused = w.driver.FocusedControl() == IDC_PAYLOAD;
         const std::string biasTextBefore = biasBefore ? w.page.Text(biasBefore) : std::string();
         const std::size_t messagesBefore = Messages(w);
@@ -375,9 +376,15 @@ private:
                 failedBias = id;
             }
         };
-        if (kind == "enter" && biasBefore != 0) read(biasBefore, biasTextBefore);
+        const bool tabSwitch = kind.starts_with("ctrl+tab") || kind.starts_with("ctrl+shift+tab") ||
+                               kind.starts_with("ctrl+page") ||
+                               (kind.starts_with("click tab") && kind != "click tab " + std::to_string(tabBefore));
+        // Enter and a tab switch read the bias being typed, even when the
+        // prompt is for another entry and the focus never leaves it.
+        const bool readsBias = (kind == "enter" || tabSwitch) && biasBefore != 0;
+        if (readsBias) read(biasBefore, biasTextBefore);
         for (const FocusTrail::Departure& departure : w.trail.Take()) {
-            if (kind == "enter" && departure.id == biasBefore && departure.text == biasTextBefore) continue;
+            if (readsBias && departure.id == biasBefore && departure.text == biasTextBefore) continue;
             // Escape puts the stored bias back; it never takes the text.
             if (kind == "escape" && departure.id == biasBefore) continue;
             read(departure.id, departure.text);
@@ -394,8 +401,6 @@ private:
         if (expectedPrompts > 0 && messages == 0) Fail("bad bias prompts", "no prompt for a bias that does not read");
         if (expectedMessages >= 0 && static_cast<int>(messages) != expectedMessages)
             Fail("drop answered", std::to_string(messages) + " messages for " + detail + LastMessage(w));
-        const bool tabSwitch = kind.starts_with("ctrl+tab") || kind.starts_with("ctrl+shift+tab") ||
-                               kind.starts_with("ctrl+page") || kind.starts_with("click tab");
         if (failedBias != 0 && tabSwitch) {
             if (!w.window.m_zeb3Page.IsWindowVisible() || FocusedBias(w) != failedBias)
                 Fail("bad bias keeps its page", "after the prompt the focus is on " + w.hands.FocusDescription());

@@ -7,6 +7,9 @@
 
 #include "framework/testing/CDialogDriver.h"
 #include "framework/StandardIds.h"
+#include "geo/CoordinateText.h"
+#include "intake/HexText.h"
+#include "report/PayloadDecoder.h"
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "res/StringTable.h"
@@ -204,6 +207,34 @@ TEST_F(CMainDlgEverydayUseTest, ATypedBiasIsReadWhenTheTabIsSwitched) {
             EXPECT_THAT(page.Messages(), IsEmpty());
         });
     }
+}
+
+// A bad sequence number further down the page prompts on a tab switch, but
+// the bias typed before it has read and is kept for the next report.
+TEST_F(CMainDlgEverydayUseTest, ABadSequenceNumberDoesNotHoldBackATypedBias) {
+    CMainDlgProbe fresh;
+    CDialogDriver d(fresh);
+    fresh.m_payloadText = kBeacon;
+    DecodedMessage expected;
+    PayloadDecoder::Decode(*HexTextToPayload(kPosition), 60000, 0, expected);
+    d.RunModal([&] {
+        CDialogDriver page(fresh.m_zeb3Page);
+        page.TypeText(IDC_SEQUENCE_NUMBER, "x");
+        const std::string typed = page.Text(IDC_SEQUENCE_NUMBER);
+        d.Focus(IDC_PAYLOAD);
+        d.PressKey(Key::Tab);
+        page.TypeText(IDC_BIAS_LATITUDE, "1-00.000N");
+        d.PressKey(Key::CtrlTab);
+        EXPECT_EQ(page.Messages().size(), 1u);
+        EXPECT_THAT(VisiblePages(fresh), ElementsAre("CZeb3DecodeDlg"));
+        EXPECT_EQ(page.FocusedControl(), IDC_SEQUENCE_NUMBER);
+        EXPECT_EQ(page.Text(IDC_SEQUENCE_NUMBER), typed);
+        EXPECT_EQ(page.Text(IDC_BIAS_LATITUDE), "1-00.000N");
+        d.Focus(IDC_PAYLOAD);
+        d.Paste(IDC_PAYLOAD, kPosition);
+        EXPECT_EQ(page.Text(IDC_BIAS_LATITUDE), "1-00.000N");
+        EXPECT_EQ(page.Text(IDC_ADJUSTED_LATITUDE), LatitudeText(expected.zeb3.m_adjustedLatitude));
+    });
 }
 
 // A bias that does not read keeps the page on show, with the one prompt.
