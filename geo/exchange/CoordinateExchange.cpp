@@ -13,13 +13,23 @@
 
 namespace {
 
+// The letter of the text decides its kind, so a latitude edit also takes
+// "179-59.998W". A value the edit cannot show back (a latitude of 90 degrees
+// or more shows as 0) would leave the field different from its text, and the
+// next read would quietly replace it: such text is refused as unreadable.
+template <class Coordinate>
+bool CanShow(const Coordinate& coordinate) {
+    Coordinate shown(0);
+    return shown.Set(coordinate.GetSignedValue());
+}
+
 template <class Coordinate>
 void ExchangeCoordinate(CDataExchange* pDX, int id, std::int32_t& value, int promptId,
                         std::string (*shownText)(std::int32_t)) {
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
         Coordinate coordinate(0);
-        if (!coordinate.Parse(pDX->m_pDlgWnd->GetControlText(id))) {
+        if (!coordinate.Parse(pDX->m_pDlgWnd->GetControlText(id)) || !CanShow<Coordinate>(coordinate)) {
             AfxMessageBox(std::string(StringTable::Load(promptId)));
             pDX->Fail();
         }

@@ -105,6 +105,9 @@ TEST_F(CoordinateExchangeTest, UnreadableTextPromptsAndFails) {
         {Axis::Latitude, "45-30", kLatitudePrompt},
         {Axis::Latitude, "", kLatitudePrompt},
         {Axis::Latitude, "90-00.000N", kLatitudePrompt},
+        // A longitude's letter is taken, but not a value no latitude edit can show.
+        {Axis::Latitude, "179-59.998W", kLatitudePrompt},
+        {Axis::Latitude, "90-00.000E", kLatitudePrompt},
         {Axis::Longitude, "180-00.000E", kLongitudePrompt},
         {Axis::Longitude, "abc", kLongitudePrompt},
     };

@@ -55,6 +55,8 @@ bool ParsesAs(int id, const std::string& text, std::int32_t& value) {
         CLatitude latitude(0);
         if (!latitude.Parse(text)) return false;
         value = latitude.GetSignedValue();
+        // A value the edit cannot show back is refused with the prompt.
+        if (!CLatitude(0).Set(value)) return false;
     } else {
         CLongitude longitude(0);
         if (!longitude.Parse(text)) return false;
