@@ -309,3 +309,38 @@ void CDialog::SendSysCommand(unsigned id, long param) {
             OnSysCommand(id, param);
     });
 }
+
+void CDialog::SendListColumnClick(int id, int column) {
+    if (m_impl->m_destroying) return;
+    HandlerBoundary::Run([this, id, column] {
+        if (const MessageMapEntry* entry = FindEntry(GetMessageMap(), Notification::ListColumnClick, id))
+            entry->invoke(*this, static_cast<unsigned>(column), 0);
+    });
+}
+
+std::string CDialog::OnGetListItemText(int, int, int) const {
+    return {};
+}
+
+std::string CDialog::OnGetListItemToolTip(int, int, int) const {
+    return {};
+}
+
+void CDialog::SetTimer(int timerId, int milliseconds) {
+    m_impl->SetTimer(timerId, milliseconds);
+}
+
+void CDialog::KillTimer(int timerId) {
+    m_impl->KillTimer(timerId);
+}
+
+void CDialog::OnTimer(int) {}
+
+void CDialog::BringToFront() {
+    DialogWindow* window = m_impl->Window();
+    if (window == nullptr) return;
+    m_impl->m_ended = false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -31,8 +31,10 @@ public:
     int DoModal();
 
     // Creates the dialog as a modeless window: a child inside `parent` when
-    // the template says child. Returns false when a child's parent has no
-    // window.
+    // the template says child, else a window of its own, owned by `parent`
+    // (or the main window), that takes input even while `parent` runs
+    // modally, and goes when `parent`'s window goes. Returns false when a
+    // child's parent has no window.
     bool Create(int templateId, CDialog* parent = nullptr);
     // The same on the template and parent given at construction.
     bool Create(CDialog* parent = nullptr);
@@ -51,8 +53,8 @@ public:
     // Enter: reads the controls and ends with IDOK only when the read
     // succeeds. A child page is read and stays.
     virtual void OnOK();
-    // Escape and the close box: ends with IDCANCEL. A child page writes its
-    // fields back to its controls and stays.
+    // Escape and the close box: ends with IDCANCEL, which hides a modeless
+    // window. A child page writes its fields back to its controls and stays.
     virtual void OnCancel();
     // Ends a modal dialog with `result`; a modeless dialog is hidden.
     void EndDialog(int result);
@@ -72,6 +74,8 @@ public:
 
     void ShowWindow(ShowCommand command);
     bool IsWindowVisible() const;
+    // Shows a top-level window, raises it above the others and activates it.
+    void BringToFront();
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
 
@@ -126,11 +130,25 @@ public:
     // button's click does.
     void LoadAccelerators(std::span<const AcceleratorEntry> table);
 
+    // What a list in report view shows in a cell, and the cell's tooltip,
+    // asked for whenever the list draws or shows it: the list keeps no texts
+    // of its own. The defaults give "" (no tooltip).
+    virtual std::string OnGetListItemText(int listId, int row, int column) const;
+    virtual std::string OnGetListItemToolTip(int listId, int row, int column) const;
+
+    // A timer of this window: OnTimer(timerId) every `milliseconds` until
+    // KillTimer or the window goes. Setting a running timer restarts it.
+    void SetTimer(int timerId, int milliseconds);
+    void KillTimer(int timerId);
+    virtual void OnTimer(int timerId);
+
     // Dispatch of notifications to the handler table; the framework's
     // windows call these, and so may a program.
     void SendCommand(int id);
     void SendNotification(Notification kind, int id);
     void SendSysCommand(unsigned id, long param);
+    // A click on the heading of `column` of the list `id`.
+    void SendListColumnClick(int id, int column);
 
     // The number of this dialog's control that has the focus; kNoControlId
     // when none has.

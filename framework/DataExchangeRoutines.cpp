@@ -2,11 +2,13 @@
 
 #include "framework/CDataExchange.h"
 #include "framework/CDialog.h"
+#include "framework/CListCtrl.h"
 #include "framework/CTabCtrl.h"
 #include "framework/IntegerText.h"
 #include "framework/MessageBox.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/DialogImpl.h"
+#include "framework/detail/ListViewWidget.h"
 #include "framework/detail/TabControlWidget.h"
 
 namespace {
@@ -53,4 +55,11 @@ void DDX_Control(CDataExchange* pDX, int id, CTabCtrl& control) {
     if (control.IsAttached()) return;
     CDialogImpl* impl = CDialogAccess::ImplOf(*pDX->m_pDlgWnd);
     if (auto* tabs = dynamic_cast<TabControlWidget*>(impl->Control(id))) control.Attach(tabs->Handle());
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CListCtrl& control) {
+    pDX->PrepareCtrl(id);
+    if (control.IsAttached()) return;
+    CDialogImpl* impl = CDialogAccess::ImplOf(*pDX->m_pDlgWnd);
+    if (auto* list = dynamic_cast<ListViewWidget*>(impl->Control(id))) control.Attach(list->Handle());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class CDataExchange;
+class CListCtrl;
 class CTabCtrl;
 
 // The framework's exchange routines. Each registers its control with the
@@ -22,3 +23,5 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // Attaches `control` to the tab control numbered `id`.
 void DDX_Control(CDataExchange* pDX, int id, CTabCtrl& control);
+// Attaches `control` to the list numbered `id`.
+void DDX_Control(CDataExchange* pDX, int id, CListCtrl& control);

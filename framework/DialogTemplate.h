@@ -24,6 +24,8 @@ enum class ControlKind {
     PushButton,
     TabControl,
     Icon,           // a static picture, drawn from the application icon
+    ListView,       // a list in report view: columns with headings, rows the dialog gives
+    StatusLine,     // one line of status text, shown as plain text
 };
 
 // Style bits of a control; combine with `|`.
@@ -43,6 +45,11 @@ enum ControlStyle : std::uint32_t {
     kControlWordWrap = 1u << 11,
     kControlTakesEnter = 1u << 12,
     kControlDefaultButton = 1u << 13,
+    // Anchors, followed when a resizable dialog changes size.
+    kControlStretchWidth = 1u << 14,   // the right edge keeps its distance to the dialog's right edge
+    kControlStretchHeight = 1u << 15,  // the bottom edge keeps its distance to the dialog's bottom
+    kControlFollowRight = 1u << 16,    // moves with the dialog's right edge, keeping its width
+    kControlFollowBottom = 1u << 17,   // moves with the dialog's bottom, keeping its height
 };
 
 // Style bits of a dialog; combine with `|`.
@@ -52,6 +59,9 @@ enum DialogStyle : std::uint32_t {
     kDialogVisible = 1u << 1,      // shown as soon as it is created
     kDialogSystemMenu = 1u << 2,   // title bar with the window menu and close box
     kDialogFixedFrame = 1u << 3,   // modal frame, not resizable
+    // A sizing frame and a maximise box; the template's size is the least
+    // size, and the window opens at the size it last had.
+    kDialogResizable = 1u << 4,
 };
 
 // A control without a number of its own (labels, frames).

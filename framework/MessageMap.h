@@ -13,6 +13,8 @@ enum class Notification {
     CommandRange,   // a command from any control in [firstId, lastId]
     TabSelChange,   // the user selected another tab
     SysCommand,     // an item of the system menu was chosen
+    ListCurrentChange,  // the user moved a list's current row (click, key)
+    ListColumnClick,    // the user clicked a list's column heading; the column comes as the id
 };
 
 // One row of a dialog's handler table.
@@ -57,6 +59,14 @@ struct MessageMap {
     }
     static MessageMapEntry TabSelChange(int id, Handler handler) {
         return Plain(Notification::TabSelChange, id, handler);
+    }
+    static MessageMapEntry ListCurrentChange(int id, Handler handler) {
+        return Plain(Notification::ListCurrentChange, id, handler);
+    }
+    // The handler receives the column clicked, from 0.
+    static MessageMapEntry ListColumnClick(int id, IdHandler handler) {
+        return {Notification::ListColumnClick, id, id,
+                [handler](CDialog& dialog, unsigned column, long) { (static_cast<D&>(dialog).*handler)(column); }};
     }
     static MessageMapEntry CommandRange(int firstId, int lastId, IdHandler handler) {
         return {Notification::CommandRange, firstId, lastId,

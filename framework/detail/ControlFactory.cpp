@@ -10,7 +10,9 @@
 
 #include "framework/detail/ControlText.h"
 #include "framework/detail/LineEdit.h"
+#include "framework/detail/ListViewWidget.h"
 #include "framework/detail/PlainEdit.h"
+#include "framework/detail/StatusLineWidget.h"
 #include "framework/detail/TabControlWidget.h"
 
 namespace {
@@ -105,6 +107,12 @@ QWidget* CreateTabControl(const ControlTemplate& control, QWidget* parent) {
     return tabs;
 }
 
+QWidget* CreateStatusLine(const ControlTemplate& control, QWidget* parent) {
+    auto* status = new StatusLineWidget(parent);
+    status->SetStatusText(TextOf(control));
+    return status;
+}
+
 // The classic icon control takes the size of its icon, whatever size the
 // template gives; ControlFactory::Create keeps the size set here.
 QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
@@ -149,6 +157,7 @@ constexpr KindCreator kCreators[] = {
     {ControlKind::PushButton, CreatePushButton},
     {ControlKind::TabControl, CreateTabControl},
     {ControlKind::Icon, CreateIcon},
+    {ControlKind::StatusLine, CreateStatusLine},
 };
 
 }  // namespace
@@ -157,6 +166,8 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
     QWidget* widget = nullptr;
     for (const auto& [kind, create] : kCreators)
         if (kind == control.kind) widget = create(control, parent);
+    // Its column widths are in the dialog's units too.
+    if (control.kind == ControlKind::ListView) widget = new ListViewWidget(parent, units);
     if (widget == nullptr) return nullptr;
 
     const DialogUnits::PixelRect rect = units.ToPixels(control.rect);
@@ -168,7 +179,7 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
         control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
         widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.kind == ControlKind::StaticText || control.kind == ControlKind::GroupBox ||
-        control.kind == ControlKind::Icon)
+        control.kind == ControlKind::Icon || control.kind == ControlKind::StatusLine)
         widget->setFocusPolicy(Qt::NoFocus);
     const std::string_view name = control.accessibleName.empty() ? control.text : control.accessibleName;
     widget->setAccessibleName(

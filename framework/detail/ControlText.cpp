@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "framework/detail/PlainEdit.h"
+#include "framework/detail/StatusLineWidget.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QString ControlText::DisplayedLabelText(const QString& text) {
 QString ControlText::Text(const QWidget* control) {
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
     if (auto* edit = dynamic_cast<const PlainEdit*>(control)) return edit->toPlainText();
+    if (auto* status = dynamic_cast<const StatusLineWidget*>(control)) return status->StatusText();
     if (auto* label = qobject_cast<const QLabel*>(control)) return label->property(kRawTextProperty).toString();
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
@@ -43,6 +45,7 @@ bool ControlText::SetText(QWidget* control, const QString& text) {
         edit->setCursorPosition(0);
     }
     else if (auto* plain = dynamic_cast<PlainEdit*>(control)) plain->SetTextQuietly(text);
+    else if (auto* status = dynamic_cast<StatusLineWidget*>(control)) status->SetStatusText(text);
     else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setProperty(kRawTextProperty, text);
         label->setText(DisplayedLabelText(text));

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/CDialog.h"
@@ -19,6 +21,8 @@
 #include "framework/detail/HandlerBoundary.h"
 #include "framework/detail/DialogFont.h"
 #include "framework/detail/LineEdit.h"
+#include "framework/detail/ListViewWidget.h"
+#include "framework/detail/DialogProfile.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
 #include "framework/DialogTemplateRegistry.h"
@@ -67,26 +71,83 @@ bool CDialogImpl::BuildWindow() {
     } else {
         Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
         if (m_template->styles & kDialogSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (IsResizable()) flags |= Qt::WindowMaximizeButtonHint;
         m_window->setWindowFlags(flags);
         m_window->setWindowTitle(ToQString(m_template->caption));
-        if (m_template->styles & kDialogFixedFrame) m_window->setFixedSize(rect.width, rect.height);
-        else m_window->resize(rect.width, rect.height);
     }
     m_systemMenu = (m_template->styles & kDialogSystemMenu) ? std::make_unique<CMenu>() : nullptr;
     InstallToolTips();
+    m_anchors = AnchorLayout();
+    m_anchors.SetBaseSize(QSize(rect.width, rect.height));
     BuildControls(units);
+    if (!child) SizeTopLevel(rect);
     if (m_systemMenu) InstallAltSpace();
     return true;
 }
 
+// A resizable window opens at the size it last had, within the screen, and
+// never below its template's size.
+void CDialogImpl::SizeTopLevel(const DialogUnits::PixelRect& rect) {
+    if (m_template->styles & kDialogFixedFrame) {
+        m_window->setFixedSize(rect.width, rect.height);
+        return;
+    }
+    QSize size(rect.width, rect.height);
+    if (IsResizable()) {
+        m_window->setMinimumSize(size);
+        m_window->setSizeGripEnabled(true);
+        if (const std::optional<QSize> remembered = DialogProfile::LoadSize(m_templateId)) {
+            size = remembered->expandedTo(size);
+            if (const QScreen* screen = m_window->screen())
+                size = size.boundedTo(screen->availableGeometry().size()).expandedTo(m_window->minimumSize());
+        }
+    }
+    m_window->resize(size);
+}
+
+void CDialogImpl::OnResized() {
+    if (m_window) m_anchors.Apply(m_window->size());
+}
+
+void CDialogImpl::RememberSize() {
+    if (!m_window || !IsResizable() || IsChild()) return;
+    const QSize size = m_window->isMaximized() ? m_window->normalGeometry().size() : m_window->size();
+    if (size.isValid()) DialogProfile::SaveSize(m_templateId, size);
+}
+
+void CDialogImpl::SetTimer(int timerId, int milliseconds) {
+    if (!m_window) return;
+    QPointer<QTimer>& timer = m_timers[timerId];
+    if (!timer) {
+        timer = new QTimer(m_window);
+        QObject::connect(timer, &QTimer::timeout, m_window, [this, timerId] {
+            if (!m_destroying) HandlerBoundary::Run([this, timerId] { m_owner.OnTimer(timerId); });
+        });
+    }
+    timer->start(std::max(milliseconds, 0));
+}
+
+// The timer may be the one whose handler runs now: it goes once that returns.
+void CDialogImpl::KillTimer(int timerId) {
+    const auto found = m_timers.find(timerId);
+    if (found == m_timers.end()) return;
+    if (QTimer* timer = found->second) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    m_timers.erase(found);
+}
+
 void CDialogImpl::DestroyWindow() {
     if (m_window) {
+        if (m_window->isVisible()) RememberSize();
         m_destroying = true;
         m_window->Detach();
         delete m_window.data();
         m_destroying = false;
     }
     m_controls.clear();
+    m_timers.clear();
     m_pendingFocus = nullptr;
 }
 
@@ -95,6 +156,12 @@ void CDialogImpl::BuildControls(const DialogUnits& units) {
         QWidget* widget = ControlFactory::Create(control, m_window, units);
         if (widget == nullptr) continue;
         if (control.id != kNoControlId) m_controls[control.id] = widget;
+        // A status line lies along the dialog's bottom unless told otherwise.
+        std::uint32_t styles = control.styles;
+        if (control.kind == ControlKind::StatusLine &&
+            (styles & (kControlStretchWidth | kControlStretchHeight | kControlFollowRight | kControlFollowBottom)) == 0)
+            styles |= kControlStretchWidth | kControlFollowBottom;
+        m_anchors.Add(widget, widget->geometry(), styles);
         Wire(control, widget);
     }
 }
@@ -115,8 +182,31 @@ void CDialogImpl::Wire(const ControlTemplate& control, QWidget* widget) {
         QObject::connect(button, &QAbstractButton::clicked, button, [owner, id] { owner->SendCommand(id); });
     } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
         tabs->onUserSelectionChange = notify(Notification::TabSelChange);
+    } else if (dynamic_cast<ListViewWidget*>(widget) != nullptr) {
+        WireList(id, widget);
     }
     if (id != kNoControlId) m_toolTips->Watch(widget, id);
+}
+
+// The cells are asked for while the list draws: a handler that fails leaves
+// its cell empty rather than a message box in the middle of a paint.
+void CDialogImpl::WireList(int id, QWidget* widget) {
+    auto* list = static_cast<ListViewWidget*>(widget);
+    auto ask = [this, id](std::string (CDialog::*question)(int, int, int) const) {
+        return [this, id, question](int row, int column) {
+            if (m_destroying) return QString();
+            try {
+                return QString::fromStdString((m_owner.*question)(id, row, column));
+            } catch (...) {
+                return QString();
+            }
+        };
+    };
+    list->cellText = ask(&CDialog::OnGetListItemText);
+    list->cellToolTip = ask(&CDialog::OnGetListItemToolTip);
+    CDialog* owner = &m_owner;
+    list->onUserCurrentChange = [owner, id] { owner->SendNotification(Notification::ListCurrentChange, id); };
+    list->onColumnClick = [owner, id](int column) { owner->SendListColumnClick(id, column); };
 }
 
 void CDialogImpl::InstallToolTips() {

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "framework/CMenu.h"
 #include "framework/DialogUnits.h"
+#include "framework/detail/AnchorLayout.h"
 #include "framework/detail/DialogWindow.h"
 #include "framework/detail/DroppedData.h"
 #include "framework/detail/ToolTipTracker.h"
@@ -35,6 +37,7 @@ public:
     int IdOf(const QWidget* widget) const;
     const DialogTemplate* Template() const { return m_template; }
     bool IsChild() const { return m_template != nullptr && (m_template->styles & kDialogChild) != 0; }
+    bool IsResizable() const { return m_template != nullptr && (m_template->styles & kDialogResizable) != 0; }
 
     // Puts the focus on the first enabled, visible tab stop once shown.
     void FocusFirstTabStop();
@@ -49,11 +52,16 @@ public:
     void OnHelpKey();
     void OnCloseBox();
     void OnShown();
+    void OnResized();
+    // Keeps a resizable window's size in the profile for its next opening.
+    void RememberSize();
     bool PopupSystemMenu(const QPoint& globalPosition);
     void OnDrop(DroppedData dropped);
 
     void AcceptDrops(bool accept);
     void InstallAccelerators(std::span<const AcceleratorEntry> table);
+    void SetTimer(int timerId, int milliseconds);
+    void KillTimer(int timerId);
 
     CDialog& m_owner;
     int m_templateId;
@@ -69,10 +77,14 @@ private:
     QWidget* FirstTabStop() const;
     void InstallAltSpace();
     void InstallToolTips();
+    void SizeTopLevel(const DialogUnits::PixelRect& rect);
+    void WireList(int id, QWidget* widget);
 
     const DialogTemplate* m_template = nullptr;
     QPointer<DialogWindow> m_window;
     std::map<int, QPointer<QWidget>> m_controls;
     QPointer<QWidget> m_pendingFocus;
     QPointer<ToolTipTracker> m_toolTips;
+    AnchorLayout m_anchors;
+    std::map<int, QPointer<QTimer>> m_timers;
 };

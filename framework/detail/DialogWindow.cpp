@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 #include "framework/detail/DialogImpl.h"
@@ -17,9 +18,13 @@ DialogWindow::DialogWindow(CDialogImpl& owner, QWidget* parent, bool child) : QD
 }
 
 DialogWindow::~DialogWindow() {
-    // Deleted by the application's end rather than by its dialog: the
-    // controls' last events while they go must not reach the dialog.
-    if (m_owner != nullptr) m_owner->m_destroying = true;
+    // Deleted by the application's end, or with the window that owns it,
+    // rather than by its dialog: the controls' last events while they go
+    // must not reach the dialog.
+    if (m_owner != nullptr) {
+        m_owner->RememberSize();
+        m_owner->m_destroying = true;
+    }
 }
 
 void DialogWindow::Detach() {
@@ -69,6 +74,16 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_owner != nullptr) m_owner->OnShown();
+}
+
+void DialogWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (m_owner != nullptr && !event->spontaneous()) m_owner->RememberSize();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_owner != nullptr) m_owner->OnResized();
 }
 
 void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {

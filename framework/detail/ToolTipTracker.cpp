@@ -22,15 +22,15 @@ bool EndsToolTip(QEvent::Type type) {
     }
 }
 
+}  // namespace
+
 // The tooltip takes a text that might be rich text for rich text. Such a text
 // is escaped, in a paragraph that keeps its blanks and line breaks, so every
 // tooltip shows its text exactly as given.
-QString AsShown(const QString& text) {
+QString ToolTipTracker::AsShown(const QString& text) {
     if (!Qt::mightBeRichText(text)) return text;
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
-
-}  // namespace
 
 ToolTipTracker::ToolTipTracker(QObject* parent, TextOf textOf, Notify notify)
     : QObject(parent), m_textOf(std::move(textOf)), m_notify(std::move(notify)) {

@@ -23,6 +23,9 @@ public:
 
     void Watch(QWidget* control, int id);
 
+    // `text` as the tooltip is given it so that it shows as plain text.
+    static QString AsShown(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

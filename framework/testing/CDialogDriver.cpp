@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QToolTip>
@@ -37,6 +38,7 @@
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/ControlText.h"
 #include "framework/detail/DialogImpl.h"
+#include "framework/detail/ListViewWidget.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
 #include "framework/DialogTemplate.h"
@@ -67,6 +69,12 @@ const KeyStroke kKeyStrokes[] = {
     {CDialogDriver::Key::CtrlPageDown, Qt::Key_PageDown, Qt::ControlModifier},
     {CDialogDriver::Key::CtrlPageUp, Qt::Key_PageUp, Qt::ControlModifier},
     {CDialogDriver::Key::CtrlShiftC, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
+    {CDialogDriver::Key::Up, Qt::Key_Up, Qt::NoModifier},
+    {CDialogDriver::Key::Down, Qt::Key_Down, Qt::NoModifier},
+    {CDialogDriver::Key::PageUp, Qt::Key_PageUp, Qt::NoModifier},
+    {CDialogDriver::Key::PageDown, Qt::Key_PageDown, Qt::NoModifier},
+    {CDialogDriver::Key::ShiftUp, Qt::Key_Up, Qt::ShiftModifier},
+    {CDialogDriver::Key::ShiftDown, Qt::Key_Down, Qt::ShiftModifier},
 };
 
 QPoint ClickPoint(QWidget* widget) {
@@ -551,4 +559,125 @@ bool CDialogDriver::IsCrossedByLine(int id) const {
         }
     }
     return false;
+}
+
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(CDialogDriver::Modifier modifier) {
+    switch (modifier) {
+        case CDialogDriver::Modifier::Shift:
+            return Qt::ShiftModifier;
+        case CDialogDriver::Modifier::Ctrl:
+            return Qt::ControlModifier;
+        case CDialogDriver::Modifier::None:
+            break;
+    }
+    return Qt::NoModifier;
+}
+
+// A click at `point` of `widget`, delivered through its top-level window.
+void ClickThrough(QWidget* widget, QPoint point, Qt::KeyboardModifiers modifiers) {
+    QWidget* window = widget->window();
+    if (window->windowHandle() == nullptr) return;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(window, point));
+}
+
+CDialogDriver::Box BoxOf(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+void CDialogDriver::ClickRow(int id, int row, Modifier modifier) {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || list->ColumnCount() == 0) return;
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    ProcessEvents();
+    ClickThrough(list->viewport(), list->visualRect(index).center(), ModifiersOf(modifier));
+    ProcessEvents();
+}
+
+void CDialogDriver::ClickColumnHeading(int id, int column) {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
+    QHeaderView* header = list->horizontalHeader();
+    const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    ClickThrough(header->viewport(), point, Qt::NoModifier);
+    ProcessEvents();
+}
+
+void CDialogDriver::PressKeyThroughWindow(Key key) {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    if (window == nullptr || window->windowHandle() == nullptr) return;
+    for (const KeyStroke& stroke : kKeyStrokes)
+        if (stroke.key == key) QTest::keyClick(window->windowHandle(), stroke.qtKey, stroke.modifiers);
+    ProcessEvents();
+}
+
+std::vector<std::string> CDialogDriver::RowTexts(int id, int row) const {
+    std::vector<std::string> texts;
+    if (auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id)))
+        for (int column = 0; column < list->ColumnCount(); ++column)
+            texts.push_back(list->CellTextAt(row, column).toStdString());
+    return texts;
+}
+
+std::vector<std::string> CDialogDriver::AccessibleColumnHeadings(int id) const {
+    std::vector<std::string> headings;
+    QWidget* list = ControlOf(m_dialog, id);
+    QAccessibleInterface* table = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
+    if (table == nullptr) return headings;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child != nullptr && child->role() == QAccessible::ColumnHeader)
+            headings.push_back(child->text(QAccessible::Name).toStdString());
+    }
+    return headings;
+}
+
+bool CDialogDriver::IsRowInView(int id, int row) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || list->ColumnCount() == 0) return false;
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    return rect.isValid() && rect.top() >= 0 && rect.bottom() < list->viewport()->height();
+}
+
+void CDialogDriver::RestPointerOnCell(int id, int row, int column) {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || column < 0 || column >= list->ColumnCount()) return;
+    const QModelIndex index = list->model()->index(row, column);
+    list->scrollTo(index);
+    const QPoint point = list->visualRect(index).center();
+    QTest::mouseMove(list->viewport(), point);
+    QHelpEvent rest(QEvent::ToolTip, point, list->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(list->viewport(), &rest);
+    ProcessEvents();
+}
+
+void CDialogDriver::ResizeWindow(int width, int height) {
+    if (QWidget* window = CDialogAccess::WindowOf(m_dialog)) window->resize(width, height);
+    ProcessEvents();
+}
+
+CDialogDriver::Box CDialogDriver::WindowBox() const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    return window ? BoxOf(window->geometry()) : Box{};
+}
+
+CDialogDriver::Box CDialogDriver::ControlBox(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    if (control == nullptr) return {};
+    return BoxOf(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()));
+}
+
+std::pair<int, bool> CDialogDriver::SortArrow(int id) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || !list->horizontalHeader()->isSortIndicatorShown()) return {-1, true};
+    const QHeaderView* header = list->horizontalHeader();
+    return {header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::AscendingOrder};
+}
+
+void CDialogDriver::Wait(int milliseconds) {
+    QTest::qWait(milliseconds);
 }

@@ -35,6 +35,24 @@ public:
         CtrlPageDown,
         CtrlPageUp,
         CtrlShiftC,
+        Up,
+        Down,
+        PageUp,
+        PageDown,
+        ShiftUp,
+        ShiftDown,
+    };
+
+    // What is held down with a click.
+    enum class Modifier { None, Shift, Ctrl };
+
+    // A box in pixels, in its top-level window.
+    struct Box {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Box&) const = default;
     };
 
     struct Message {
@@ -164,6 +182,34 @@ public:
     // Whether any character of [start, end) of a multi-line edit is drawn
     // with the colour of the edit's marks on it, as the box is drawn now.
     bool ShowsMarkColour(int id, int start, int end) const;
+    // Lists in report view. A click on a row or a heading, and keys sent
+    // through the window, go through the window system as the user's do: a
+    // window that a modal dialog blocks does not take them.
+    void ClickRow(int id, int row, Modifier modifier = Modifier::None);
+    void ClickColumnHeading(int id, int column);
+    // Sends `key` to the window of the dialog, which gives it to its control
+    // that has the focus.
+    void PressKeyThroughWindow(Key key);
+    // The texts a row shows, one per column, as they are drawn.
+    std::vector<std::string> RowTexts(int id, int row) const;
+    // The column headings as a screen reader finds them.
+    std::vector<std::string> AccessibleColumnHeadings(int id) const;
+    // Whether the whole row is scrolled into the list's view.
+    bool IsRowInView(int id, int row) const;
+    // Rests the pointer on a cell until its tooltip would show.
+    void RestPointerOnCell(int id, int row, int column);
+    // The column whose heading shows the sort arrow (-1 for none), and
+    // whether the arrow points up.
+    std::pair<int, bool> SortArrow(int id) const;
+    // Lets the window run for `milliseconds`: timers fire, events pass.
+    void Wait(int milliseconds);
+
+    // The dialog's window: its size as the user drags its frame, and where
+    // a control lies in it.
+    void ResizeWindow(int width, int height);
+    Box WindowBox() const;
+    Box ControlBox(int id) const;
+
     // Whether a line (a frame's) that runs up to the control's left edge
     // runs on through the control, as a strike-through does.
     bool IsCrossedByLine(int id) const;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDialog;
+
+enum FileDialogFlags : unsigned {
+    kFileMustExist = 1,
+    kAllowMultiSelect = 2,
+    kOverwritePrompt = 4,
+};
+
+// The modal dialog that chooses files to open or a file to save. The filter
+// is given the classic way, pairs of "text|patterns" ending in "||":
+// "CSV file (*.csv)|*.csv|GeoJSON file (*.geojson)|*.geojson||"; several
+// patterns of one pair are separated by ';'.
+class CFileDialog {
+public:
+    CFileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName, unsigned flags,
+                std::string filter, CDialog* parent = nullptr);
+
+    // IDOK once files are chosen, IDCANCEL otherwise.
+    int DoModal();
+    // The (first) chosen path; empty before a choice.
+    std::string GetPathName() const;
+    // Every chosen path, in the order given.
+    std::vector<std::string> GetPathNames() const;
+    // The filter chosen, from 1.
+    int GetFilterIndex() const;
+
+private:
+    bool m_open;
+    std::string m_defaultExtension;
+    std::string m_fileName;
+    unsigned m_flags;
+    std::string m_filter;
+    CDialog* m_parent;
+    std::vector<std::string> m_paths;
+    int m_filterIndex = 1;
+};
+
+// What a file dialog is opened with, and what its user answers; for tests,
+// which answer through a sink instead of the dialog.
+struct FileDialogRequest {
+    bool open = true;
+    unsigned flags = 0;
+    std::string fileName;
+    std::string filter;
+};
+
+struct FileDialogAnswer {
+    bool ok = false;
+    std::vector<std::string> paths;
+    int filterIndex = 1;
+};
+
+using FileDialogSink = std::function<FileDialogAnswer(const FileDialogRequest&)>;
+
+// Routes every later file dialog to `sink` instead of the dialog; an empty
+// sink restores the dialog. Returns the sink that was in place.
+FileDialogSink SetFileDialogSink(FileDialogSink sink);

@@ -1,0 +1,44 @@
+#include "framework/detail/DialogProfile.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "framework/CWinApp.h"
+
+namespace {
+
+// Beyond any screen: a larger value in the file is not a size a window had.
+constexpr int kLargestSide = 32767;
+
+QString ProfilePath() {
+    std::string name = AfxGetAppName();
+    if (name.empty()) name = "application";
+    const QString app = QString::fromStdString(name);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + app + u'/' + app +
+           QStringLiteral(".ini");
+}
+
+QString GroupOf(int templateId) {
+    return QStringLiteral("Dialog%1").arg(templateId);
+}
+
+}  // namespace
+
+std::optional<QSize> DialogProfile::LoadSize(int templateId) {
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.beginGroup(GroupOf(templateId));
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = settings.value(QStringLiteral("Width")).toInt(&widthRead);
+    const int height = settings.value(QStringLiteral("Height")).toInt(&heightRead);
+    if (!widthRead || !heightRead || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+void DialogProfile::SaveSize(int templateId, const QSize& size) {
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.beginGroup(GroupOf(templateId));
+    settings.setValue(QStringLiteral("Width"), size.width());
+    settings.setValue(QStringLiteral("Height"), size.height());
+}

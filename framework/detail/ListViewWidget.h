@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/DialogUnits.h"
+
+// A list in report view: column headings over rows of cells, whole rows
+// selected, several with Shift or Ctrl. It keeps no texts: its model asks
+// for each cell as it is drawn, so a count of rows costs nothing to set.
+// Moves of the current row and clicks on headings made by the user are
+// reported; the program's own changes are not.
+class ListViewWidget : public QTableView {
+public:
+    using CellText = std::function<QString(int row, int column)>;
+
+    ListViewWidget(QWidget* parent, const DialogUnits& units);
+    ~ListViewWidget() override;
+
+    int InsertColumn(int index, const QString& heading, int widthInDialogUnits, bool rightAligned);
+    int ColumnCount() const;
+    QString Heading(int column) const;
+    void SetRowCount(int count);
+    int RowCount() const;
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+    std::vector<int> SelectedRows() const;
+    void SetSortIndicator(int column, bool ascending);
+    void Redraw(int firstRow, int lastRow);
+    // The text a cell shows, as its model gives it to be drawn.
+    QString CellTextAt(int row, int column) const;
+
+    // Holds this widget while it exists and nullptr afterwards.
+    std::shared_ptr<ListViewWidget*> Handle() const;
+
+    CellText cellText;
+    CellText cellToolTip;
+    std::function<void()> onUserCurrentChange;
+    std::function<void(int column)> onColumnClick;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    class Model;
+
+    void OnHeadingClicked(int column);
+
+    Model* m_model;
+    DialogUnits m_units;
+    std::shared_ptr<ListViewWidget*> m_handle;
+    bool m_programmatic = false;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+};
