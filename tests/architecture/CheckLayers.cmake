@@ -6,7 +6,7 @@ set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
 set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|pages|report|res|shell)/")
-set(window_include "#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/")
+set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|pages|shell|geo/exchange)/")
 
 set(failures "")
 
