@@ -68,6 +68,8 @@ TEST(MessageListReader, FolderGivesItsAttachmentsAndNotificationsInNameOrder) {
     directory.WriteFile("a_good.sbd", PayloadBytes(kPosition));
     directory.WriteFile("d_mail.TXT", Mail(1, 90, kBeacon) + Mail(2, 95, kBgan));
     directory.WriteFile("photo.jpg", PayloadBytes(kPosition));
+    directory.WriteFile("g_10.sbd", PayloadBytes(kPosition));
+    directory.WriteFile("g_9.sbd", PayloadBytes(kPosition));
     std::filesystem::create_directory(directory.Path() / "sub");
     directory.WriteFile("sub/inner.sbd", PayloadBytes(kPosition));
     std::filesystem::create_directory(directory.Path() / "c_folder.sbd");
@@ -85,6 +87,7 @@ TEST(MessageListReader, FolderGivesItsAttachmentsAndNotificationsInNameOrder) {
 #ifndef _WIN32
     expected.insert(expected.end(), {"e_pipe.sbd", "f_pipe.txt"});
 #endif
+    expected.insert(expected.end(), {"g_9.sbd", "g_10.sbd"});
     ASSERT_EQ(sources, expected);
 
     EXPECT_TRUE(rows[0].message);
