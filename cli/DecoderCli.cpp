@@ -12,6 +12,7 @@
 #include "cli/JsonReport.h"
 #include "cli/KmlReport.h"
 #include "cli/LineReader.h"
+#include "cli/NotificationFile.h"
 #include "report/PayloadDecoder.h"
 #include "cli/TextReport.h"
 #include "geo/TextTrim.h"
@@ -46,12 +47,37 @@ public:
         : m_options(options),
           m_resolver(in, options.source == InputSource::Lines ? StandardInputUse::InputList
                                                               : StandardInputUse::Text),
+          m_out(out),
           m_err(err) {
         m_report = MakeReport(options, out, err);
     }
 
     void Decode(std::string_view input) {
-        const InputResolution resolution = m_resolver.Resolve(input);
+        if (InputResolver::NamesNotificationFile(input)) {
+            DecodeNotificationFile(input);
+            return;
+        }
+        Report(input, m_resolver.Resolve(input));
+    }
+
+    // One input per notification, named "<path>#<number>" as the file's
+    // notifications are named one by one.
+    void DecodeNotificationFile(std::string_view path) {
+        NotificationFile file{std::string(path)};
+        if (!file.OpenError().empty()) {
+            Fail(path, file.OpenError());
+            return;
+        }
+        FileNotification notification;
+        while (m_out.good() && file.Next(notification))
+            Report(notification.inputName, notification.resolution);
+        if (!file.ReadError().empty())
+            Fail(path, file.ReadError());
+        else if (file.Count() == 0)
+            Fail(path, NotificationFile::NoNotificationMessage(path));
+    }
+
+    void Report(std::string_view input, const InputResolution& resolution) {
         if (!resolution.resolved) {
             Fail(input, resolution.errorMessage);
             return;
@@ -77,6 +103,7 @@ public:
 private:
     const CliOptions& m_options;
     InputResolver m_resolver;
+    const std::ostream& m_out;
     std::ostream& m_err;
     std::unique_ptr<ReportWriter> m_report;
     DecodedMessage m_message;

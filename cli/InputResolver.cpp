@@ -1,10 +1,13 @@
 #include "cli/InputResolver.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <istream>
 #include <string_view>
 
 #include "cli/InputEcho.h"
+#include "cli/NotificationFile.h"
 #include "report/Utf8Text.h"
 #include "cli/StreamReading.h"
 #include "geo/TextTrim.h"
@@ -12,6 +15,7 @@
 #include "intake/HexText.h"
 #include "intake/NotificationText.h"
 #include "intake/PayloadText.h"
+#include "intake/SystemFile.h"
 
 namespace {
 
@@ -47,6 +51,9 @@ std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
            std::to_string(position) + ", which is not a hexadecimal digit";
 }
 
+constexpr std::string_view kFileNotificationForms =
+    "a \"Payload:\" value of 18 hexadecimal digits, or \"0x\" and 18 hexadecimal digits";
+
 InputResolution Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
 InputResolution Success(const Payload& payload, std::string timeText = {},
@@ -54,10 +61,34 @@ InputResolution Success(const Payload& payload, std::string timeText = {},
     return {ResolvedInput{payload, std::move(timeText), std::move(esnText)}, {}};
 }
 
+// Where a notification came from, as its messages name it.
+struct NotificationSource {
+    std::string name;    // "standard input", or the quoted input
+    std::string prefix;  // before a message about its "Payload:" value
+    std::string_view forms;
+};
+
+// The payload box's own rule: the "Payload:" value is 18 digits, or "0x" in
+// lower case and 18 digits.
+InputResolution ResolveNotification(std::string_view text, const NotificationSource& source) {
+    PayloadTextReading reading = ReadPayloadText(text);
+    if (reading.payload && IsHexDigits(reading.payloadText))
+        return Success(*reading.payload, std::move(reading.timeText), std::move(reading.esnText));
+    const std::string value = FindLabelValue(text, "Payload:");
+    const std::string fault = TrimWhiteSpace(text).empty() ? source.name + " is empty"
+                              : value.empty() ? source.name + " has no \"Payload:\" value"
+                                              : source.prefix + "the \"Payload:\" value " +
+                                                    InputEcho::Quoted(value) + " " +
+                                                    DescribeFault(value, HexPrefixCase::LowerOnly);
+    return Failure(fault + "; expected " + std::string(source.forms));
+}
+
 }  // namespace
 
 InputResolver::InputResolver(std::istream& standardInput, StandardInputUse use)
     : m_standardInput(standardInput), m_use(use) {}
+
+InputResolver::~InputResolver() = default;
 
 InputResolution InputResolver::Resolve(std::string_view input) {
     if (input == kStandardInput) return ResolveStandardInput();
@@ -68,9 +99,28 @@ std::optional<Payload> InputResolver::PayloadFromArgument(std::string_view text)
     return PayloadFromDigits(text, HexPrefixCase::Either);
 }
 
+bool InputResolver::NamesNotificationFile(std::string_view input) {
+    if (input.empty() || input == kStandardInput || IsAttachmentFileName(input) ||
+        PayloadFromArgument(input) || NotificationFile::ParseInputName(input))
+        return false;
+    std::error_code error;
+    const std::filesystem::path path = PathFromUtf8(std::string(input), error);
+    if (error) return false;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+InputResolution InputResolver::ResolveNotificationText(std::string_view text,
+                                                       std::string_view name) {
+    const std::string quoted = InputEcho::Quoted(name);
+    return ResolveNotification(text, {quoted, quoted + ": ", kFileNotificationForms});
+}
+
 InputResolution InputResolver::ResolveArgument(std::string_view input) {
     if (IsAttachmentFileName(input)) return ResolveAttachment(input);
     if (auto payload = PayloadFromArgument(input)) return Success(*payload);
+    if (const auto address = NotificationFile::ParseInputName(input))
+        return ResolveFileNotification(input, address->path, address->number);
     return Failure(InputEcho::Quoted(input) + " " + DescribeFault(input, HexPrefixCase::Either) +
                    "; expected " + std::string(kArgumentForms));
 }
@@ -95,7 +145,8 @@ InputResolution InputResolver::ResolveStandardInput() {
     if (!m_standardInputError.empty()) return Failure(m_standardInputError);
     const std::string_view trimmed = TrimWhiteSpace(*m_standardInputText);
     if (auto payload = PayloadFromArgument(trimmed)) return Success(*payload);
-    return ResolveNotification(*m_standardInputText);
+    return ResolveNotification(*m_standardInputText,
+                               {"standard input", "", kStandardInputForms});
 }
 
 void InputResolver::ReadStandardInput() {
@@ -109,16 +160,24 @@ void InputResolver::ReadStandardInput() {
                                " bytes, far more than a notification; it is not decoded";
 }
 
-// The payload box's own rule: the "Payload:" value is 18 digits, or "0x" in
-// lower case and 18 digits.
-InputResolution InputResolver::ResolveNotification(std::string_view text) {
-    PayloadTextReading reading = ReadPayloadText(text);
-    if (reading.payload && IsHexDigits(reading.payloadText))
-        return Success(*reading.payload, std::move(reading.timeText), std::move(reading.esnText));
-    const std::string value = FindLabelValue(text, "Payload:");
-    const std::string fault = TrimWhiteSpace(text).empty() ? "standard input is empty"
-                              : value.empty() ? "standard input has no \"Payload:\" value"
-                                              : "the \"Payload:\" value " + InputEcho::Quoted(value) +
-                                                    " " + DescribeFault(value, HexPrefixCase::LowerOnly);
-    return Failure(fault + "; expected " + std::string(kStandardInputForms));
+// Notifications of one file asked for in order are read on from the last.
+InputResolution InputResolver::ResolveFileNotification(std::string_view input,
+                                                       std::string_view path,
+                                                       std::size_t number) {
+    if (!m_notificationFile || m_notificationFile->Path() != path ||
+        m_notificationFile->Count() >= number)
+        m_notificationFile = std::make_unique<NotificationFile>(std::string(path));
+    NotificationFile& file = *m_notificationFile;
+    if (!file.OpenError().empty()) return Failure(file.OpenError());
+    FileNotification notification;
+    while (file.Count() < number)
+        if (!file.Next(notification)) break;
+    if (!file.ReadError().empty()) return Failure(file.ReadError());
+    if (file.Count() < number) {
+        m_notificationFile.reset();
+        return Failure(InputEcho::Quoted(input) + ": \"" + InputEcho::Shown(path) + "\" holds " +
+                       std::to_string(file.Count()) + " notifications, so there is no notification " +
+                       std::to_string(number));
+    }
+    return notification.resolution;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ enum class StandardInputUse {
 // Turns an INPUT argument into a payload. Stricter than the payload box: an
 // input that is none of the accepted forms is an error, never silently skipped.
 // Messages name a refused input shortened and with control characters escaped.
+class NotificationFile;
+
 class InputResolver {
 public:
     static constexpr const char* kStandardInput = "-";
@@ -39,17 +42,29 @@ public:
 
     explicit InputResolver(std::istream& standardInput,
                            StandardInputUse use = StandardInputUse::Text);
+    ~InputResolver();
 
     InputResolution Resolve(std::string_view input);
 
     // 18 hexadecimal digits, or "0x" / "0X" and 18: the command line's rule.
     static std::optional<Payload> PayloadFromArgument(std::string_view text);
 
+    // An argument that names a whole text of notifications: no payload, no
+    // attachment and no "<path>#<number>", but a file or anything else that
+    // exists and is no folder.
+    static bool NamesNotificationFile(std::string_view input);
+
+    // One notification, `name` saying where it came from in a message
+    // ("\"day.txt#2\""): its "Payload:" value must be 18 hexadecimal
+    // digits, or "0x" and 18, as the payload box takes them.
+    static InputResolution ResolveNotificationText(std::string_view text, std::string_view name);
+
 private:
     InputResolution ResolveStandardInput();
-    static InputResolution ResolveArgument(std::string_view input);
+    InputResolution ResolveArgument(std::string_view input);
     static InputResolution ResolveAttachment(std::string_view path);
-    static InputResolution ResolveNotification(std::string_view text);
+    InputResolution ResolveFileNotification(std::string_view input, std::string_view path,
+                                            std::size_t number);
     void ReadStandardInput();
 
     std::istream& m_standardInput;
@@ -58,4 +73,7 @@ private:
     // or meets the one error that reading it gave.
     std::optional<std::string> m_standardInputText;
     std::string m_standardInputError;
+    // The text file of the last "<path>#<number>", kept open so that the
+    // notifications of a file named in order are read once.
+    std::unique_ptr<NotificationFile> m_notificationFile;
 };

@@ -5,8 +5,8 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|cli|decode|geo|intake|pages|report|res|shell)/")
-set(window_include "#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|pages|report|res|shell)/")
+set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|pages|shell|geo/exchange)/")
 
 set(failures "")
 
@@ -48,6 +48,12 @@ check_files("${program_include}" "the program's header in framework/" ${framewor
 sources_of(core FOLDERS decode geo intake report EXCEPT geo/exchange)
 check_files("${platform_include}" "platform header in the core" ${core})
 check_files("${window_include}" "window header in the core" ${core})
+
+# The message list's rows and reading stand on the command-line decoder, under
+# the window: nothing of the windows, and no platform header.
+sources_of(batch FOLDERS batch)
+check_files("${platform_include}" "platform header in batch/" ${batch})
+check_files("#[ \t]*include[ \t]*\"(app|framework|pages|shell|geo/exchange)/" "window header in batch/" ${batch})
 
 if(failures)
   message(FATAL_ERROR "Layering broken:${failures}")

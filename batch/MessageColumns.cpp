@@ -1,0 +1,173 @@
+#include "batch/MessageColumns.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "batch/MessageStatus.h"
+#include "cli/MapPosition.h"
+#include "decode/Zeb3ReportDecoder.h"
+#include "geo/CCoordinate.h"
+#include "geo/CoordinateText.h"
+#include "geo/DecimalDegrees.h"
+#include "geo/TextTrim.h"
+#include "report/DegreesText.h"
+
+namespace {
+
+// The headings the text report gives the two readings, after "ZEB-1: " and
+// "ZEB-3 & Up: ".
+constexpr std::array<std::string_view, 4> kZeb1Kinds = {
+    "position with status (kind 0)", "position with user data (kind 1)", "user data (kind 2)",
+    "setup (kind 3)"};
+
+std::string_view Zeb3KindName(Zeb3Kind kind) {
+    switch (kind) {
+        case Zeb3Kind::Combined: return "combined";
+        case Zeb3Kind::Bit: return "BIT";
+        case Zeb3Kind::Position: return "position";
+        case Zeb3Kind::CcConfirmation: return "C&C confirmation";
+        case Zeb3Kind::Beacon: return "beacon";
+        case Zeb3Kind::NotAReport: break;
+    }
+    return "no report";
+}
+
+std::string KindText(const DecodedMessage& message, MapFamily family) {
+    if (family == MapFamily::Zeb1)
+        return std::string(kZeb1Kinds[static_cast<std::size_t>(message.zeb1Outcome.kind) % kZeb1Kinds.size()]);
+    switch (message.page) {
+        case ResultPage::Zeb3Report:
+            return "ZEB-3 report, " + std::string(Zeb3KindName(message.zeb3Outcome.kind)) + " (type " +
+                   std::to_string(Zeb3ReportDecoder::MessageType(message.payload)) + ")";
+        case ResultPage::BganStatus: return "BGAN status message";
+        case ResultPage::InvalidMessage: break;
+    }
+    return "Invalid Message";
+}
+
+// A notification's time text is its date, " - (", the "Unix Time:" value and
+// ")"; the date part never holds " - (".
+constexpr std::string_view kTimeSeparator = " - (";
+
+std::string_view DatePart(std::string_view timeText) {
+    return timeText.substr(0, timeText.find(kTimeSeparator));
+}
+
+// The value's leading digits, as the time text reads them; a run too long
+// for a number sorts after every other.
+std::optional<std::int64_t> TimeSeconds(std::string_view timeText) {
+    const auto at = timeText.find(kTimeSeparator);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view value = timeText.substr(at + kTimeSeparator.size());
+    value = value.substr(0, value.find_first_not_of("0123456789"));
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
+    return seconds;
+}
+
+SortKey DigitsKey(const std::string& digits) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return SortKey::Text(digits);
+    return SortKey::Number(number);
+}
+
+struct ShownPosition {
+    std::int32_t latitude;
+    std::int32_t longitude;
+    bool valid;  // neither value is an invalid-position value
+};
+
+std::string_view Trimmed(const std::string& text) { return TrimWhiteSpace(text); }
+
+}  // namespace
+
+MessageColumns::MessageColumns(MapFamily family, std::int32_t biasLatitude,
+                               std::int32_t biasLongitude)
+    : m_family(family), m_biasLatitude(biasLatitude), m_biasLongitude(biasLongitude) {}
+
+namespace {
+
+// The position the page of the reading shows: ZEB-1's own, or the ZEB-3
+// report's adjusted position under the bias.
+std::optional<ShownPosition> PositionOf(const MessageRow& row, MapFamily family,
+                                        std::int32_t biasLatitude, std::int32_t biasLongitude) {
+    if (!row.message || !MapPosition::CarriesPosition(*row.message, family)) return std::nullopt;
+    std::int32_t latitude = row.message->zeb1.m_latitude;
+    std::int32_t longitude = row.message->zeb1.m_longitude;
+    if (family == MapFamily::Zeb3) {
+        Zeb3ReportFields fields = row.message->zeb3;
+        fields.m_biasLatitude = biasLatitude;
+        fields.m_biasLongitude = biasLongitude;
+        Zeb3ReportDecoder::ApplyBias(row.message->zeb3Outcome.kind, fields);
+        latitude = fields.m_adjustedLatitude;
+        longitude = fields.m_adjustedLongitude;
+    }
+    const bool valid = DecimalDegrees(latitude, CCoordinate::kLatitudeKind).has_value() &&
+                       DecimalDegrees(longitude, CCoordinate::kLongitudeKind).has_value();
+    return ShownPosition{latitude, longitude, valid};
+}
+
+constexpr std::string_view kInvalidPosition = "** Invalid **";
+
+}  // namespace
+
+std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) const {
+    switch (column) {
+        case MessageColumn::Source: return row.source;
+        case MessageColumn::Imei: return row.imei;
+        case MessageColumn::Momsn: return row.momsn;
+        case MessageColumn::Time:
+            return row.resolved ? std::string(DatePart(row.resolved->timeText)) : std::string();
+        case MessageColumn::Kind: return row.message ? KindText(*row.message, m_family) : std::string();
+        case MessageColumn::Position: {
+            const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            if (!position) return {};
+            if (!position->valid) return std::string(kInvalidPosition);
+            return std::string(Trimmed(LatitudeText(position->latitude))) + " " +
+                   std::string(Trimmed(LongitudeText(position->longitude)));
+        }
+        case MessageColumn::Status:
+            return row.message ? MessageStatus::Text(*row.message, m_family) : row.error;
+    }
+    return {};
+}
+
+std::string MessageColumns::ToolTip(const MessageRow& row, MessageColumn column) const {
+    switch (column) {
+        case MessageColumn::Source: return row.input;
+        case MessageColumn::Time: return row.resolved ? row.resolved->timeText : std::string();
+        case MessageColumn::Position: {
+            const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            if (!position || !position->valid) return {};
+            return PositionDegreesText(position->latitude, position->longitude);
+        }
+        case MessageColumn::Status: return row.message ? std::string() : row.error;
+        default: break;
+    }
+    return {};
+}
+
+SortKey MessageColumns::Key(const MessageRow& row, MessageColumn column) const {
+    switch (column) {
+        case MessageColumn::Imei: return DigitsKey(row.imei);
+        case MessageColumn::Momsn: return DigitsKey(row.momsn);
+        case MessageColumn::Time: {
+            const auto seconds = row.resolved ? TimeSeconds(row.resolved->timeText) : std::nullopt;
+            return seconds ? SortKey::Number(*seconds) : SortKey::None();
+        }
+        case MessageColumn::Position: {
+            const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            if (!position) return SortKey::None();
+            if (!position->valid) return SortKey::Text(std::string(kInvalidPosition));
+            return SortKey::Number(position->latitude, position->longitude);
+        }
+        default: break;
+    }
+    return SortKey::Text(Text(row, column));
+}

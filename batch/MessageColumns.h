@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "batch/MessageRow.h"
+#include "batch/SortKey.h"
+#include "cli/CliOptions.h"
+
+enum class MessageColumn { Source, Imei, Momsn, Time, Kind, Position, Status };
+
+struct MessageColumnInfo {
+    MessageColumn column;
+    std::string_view heading;
+    int widthInDialogUnits;
+    bool rightAligned;
+};
+
+// The list's columns in their order on screen.
+inline constexpr std::array<MessageColumnInfo, 7> kMessageColumns = {{
+    {MessageColumn::Source, "Source", 110, false},
+    {MessageColumn::Imei, "IMEI", 70, true},
+    {MessageColumn::Momsn, "MOMSN", 36, true},
+    {MessageColumn::Time, "Time", 96, false},
+    {MessageColumn::Kind, "Kind", 120, false},
+    {MessageColumn::Position, "Position", 100, false},
+    {MessageColumn::Status, "Status", 140, false},
+}};
+
+// The texts, tooltips and sort keys of one row's cells, read as the main
+// window shows the message: the reading of the tab on show (`family`: ZEB-3
+// & Up or ZEB-1) and the ZEB-3 page's bias, in signed thousandths of an
+// arc-minute.
+class MessageColumns {
+public:
+    MessageColumns(MapFamily family, std::int32_t biasLatitude, std::int32_t biasLongitude);
+
+    std::string Text(const MessageRow& row, MessageColumn column) const;
+    // The whole value where the cell shows it short: the input, the full
+    // time text, the position in decimal degrees; empty elsewhere.
+    std::string ToolTip(const MessageRow& row, MessageColumn column) const;
+    SortKey Key(const MessageRow& row, MessageColumn column) const;
+
+    MapFamily Family() const { return m_family; }
+
+private:
+    MapFamily m_family;
+    std::int32_t m_biasLatitude;
+    std::int32_t m_biasLongitude;
+};

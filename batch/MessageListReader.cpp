@@ -1,0 +1,210 @@
+#include "batch/MessageListReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <istream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+#include "cli/InputEcho.h"
+#include "cli/NotificationFile.h"
+#include "intake/AttachmentFile.h"
+#include "intake/SystemFile.h"
+#include "report/PayloadDecoder.h"
+
+namespace {
+
+constexpr std::string_view kNotificationSuffixes[] = {".txt", ".eml", ".mbox"};
+
+bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) {
+                          return a == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+bool IsNotificationFileName(std::string_view name) {
+    return std::any_of(std::begin(kNotificationSuffixes), std::end(kNotificationSuffixes),
+                       [name](std::string_view suffix) { return EndsWithNoCase(name, suffix); });
+}
+
+// The last part of a path, '/' and, on Windows, '\\' separating folders.
+std::string FileName(std::string_view path) {
+#ifdef _WIN32
+    constexpr std::string_view kSeparators = "/\\";
+#else
+    constexpr std::string_view kSeparators = "/";
+#endif
+    while (path.size() > 1 && kSeparators.find(path.back()) != std::string_view::npos)
+        path.remove_suffix(1);
+    const auto at = path.find_last_of(kSeparators);
+    return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<IMEI>_<MOMSN>.sbd", as the satellite service names its attachments.
+void TakeNameFields(std::string_view name, MessageRow& row) {
+    if (!IsAttachmentFileName(name)) return;
+    name.remove_suffix(4);
+    const auto underscore = name.find('_');
+    if (underscore == std::string_view::npos) return;
+    const std::string_view imei = name.substr(0, underscore);
+    const std::string_view momsn = name.substr(underscore + 1);
+    if (!IsDigits(imei) || !IsDigits(momsn)) return;
+    row.imei = imei;
+    row.momsn = momsn;
+}
+
+void Resolve(MessageRow& row, InputResolution resolution) {
+    if (!resolution.resolved) {
+        row.error = std::move(resolution.errorMessage);
+        return;
+    }
+    row.resolved = std::move(resolution.resolved);
+    row.message.emplace();
+    PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
+}
+
+std::string FolderErrorMessage(std::string_view path, std::string_view reason) {
+    std::string message =
+        AttachmentErrorMessage(AttachmentFault::CannotOpen, InputEcho::Shown(path), reason);
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    return message;
+}
+
+}  // namespace
+
+MessageListReader::MessageListReader(std::vector<std::string> paths)
+    : m_total(paths.size()),
+      m_thread([this, paths = std::move(paths)](std::stop_token stop) { Read(stop, paths); }) {}
+
+MessageListReader::~MessageListReader() = default;
+
+void MessageListReader::Cancel() { m_thread.request_stop(); }
+
+MessageListReader::Progress MessageListReader::GetProgress() const {
+    Progress progress;
+    progress.finished = m_finished.load();
+    progress.cancelled = m_cancelled.load();
+    progress.done = m_done.load();
+    progress.total = m_total.load();
+    return progress;
+}
+
+std::vector<MessageRow> MessageListReader::TakeRows() {
+    std::vector<MessageRow> rows;
+    const std::lock_guard lock(m_mutex);
+    rows.swap(m_pending);
+    return rows;
+}
+
+void MessageListReader::Read(const std::stop_token& stop, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (stop.stop_requested()) break;
+        std::error_code error;
+        const std::filesystem::path file = PathFromUtf8(path, error);
+        if (!error && std::filesystem::is_directory(file, error))
+            ReadFolder(stop, path);
+        else
+            ReadFile(stop, path);
+    }
+    m_cancelled = stop.stop_requested();
+    m_finished = true;
+}
+
+// The folder's place in the count goes to the files it holds.
+void MessageListReader::ReadFolder(const std::stop_token& stop, const std::string& path) {
+    std::error_code error;
+    std::vector<std::string> names;
+    std::filesystem::directory_iterator entries(PathFromUtf8(path, error), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (stop.stop_requested()) return;
+        const auto name = entries->path().filename().u8string();
+        std::string text(name.begin(), name.end());
+        if (IsAttachmentFileName(text) || IsNotificationFileName(text)) names.push_back(std::move(text));
+    }
+    if (error) {
+        MessageRow row;
+        row.source = FileName(path);
+        row.input = path;
+        row.error = FolderErrorMessage(path, error.message());
+        Add(std::move(row));
+        FileDone();
+        return;
+    }
+    std::sort(names.begin(), names.end());
+    m_total += names.size();
+    if (names.empty()) {
+        MessageRow row;
+        row.source = FileName(path);
+        row.input = path;
+        row.error = "Folder \"" + InputEcho::Shown(path) +
+                    "\" holds no attachment file (\".sbd\") and no notification text (\".txt\", "
+                    "\".eml\", \".mbox\")";
+        Add(std::move(row));
+        FileDone();
+        return;
+    }
+    --m_total;
+    const std::string folder = path.ends_with('/') ? path : path + '/';
+    for (const std::string& name : names) {
+        if (stop.stop_requested()) return;
+        ReadFile(stop, folder + name);
+    }
+}
+
+void MessageListReader::ReadFile(const std::stop_token& stop, const std::string& path) {
+    if (IsAttachmentFileName(path))
+        ReadAttachment(path);
+    else
+        ReadNotifications(stop, path);
+    FileDone();
+}
+
+void MessageListReader::ReadAttachment(const std::string& path) {
+    std::istringstream noStandardInput;
+    InputResolver resolver(noStandardInput);
+    MessageRow row;
+    row.source = FileName(path);
+    row.input = path;
+    TakeNameFields(row.source, row);
+    Resolve(row, resolver.Resolve(path));
+    Add(std::move(row));
+}
+
+void MessageListReader::ReadNotifications(const std::stop_token& stop, const std::string& path) {
+    NotificationFile file(path);
+    const auto failed = [&](std::string error) {
+        MessageRow row;
+        row.source = FileName(path);
+        row.input = path;
+        row.error = std::move(error);
+        Add(std::move(row));
+    };
+    if (!file.OpenError().empty()) return failed(file.OpenError());
+    FileNotification notification;
+    while (!stop.stop_requested() && file.Next(notification)) {
+        MessageRow row;
+        row.source = "notification " + std::to_string(notification.number);
+        row.input = notification.inputName;
+        row.imei = std::move(notification.imei);
+        row.momsn = std::move(notification.momsn);
+        Resolve(row, std::move(notification.resolution));
+        Add(std::move(row));
+    }
+    if (stop.stop_requested()) return;
+    if (!file.ReadError().empty()) return failed(file.ReadError());
+    if (file.Count() == 0) failed(NotificationFile::NoNotificationMessage(path));
+}
+
+void MessageListReader::Add(MessageRow row) {
+    const std::lock_guard lock(m_mutex);
+    m_pending.push_back(std::move(row));
+}
+
+void MessageListReader::FileDone() { ++m_done; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/InputResolver.h"
+#include "report/DecodedMessage.h"
+
+// One message of the list: where it came from, its payload and decode, or
+// why it has none.
+struct MessageRow {
+    std::string source;  // what the list shows: the file's name, or "notification N" (N from 1, per text file)
+    std::string input;   // how the command-line decoder is given the same message
+    std::string imei;    // from a file name "<IMEI>_<MOMSN>.sbd" or a notification's labels, digits only
+    std::string momsn;
+    std::optional<ResolvedInput> resolved;  // payload, and a notification's time and ESN texts
+    std::optional<DecodedMessage> message;  // decoded once, with no bias
+    std::string error;  // why there is no message: the command-line decoder's text for the input
+};

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "cli/DecoderCli.h"
+#include "cli/InputResolver.h"
+#include "cli/NotificationFile.h"
+#include "tests/cli/TempDirectory.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// Three mails as a mailbox export keeps them: the first with a signature
+// after its payload, the second without a "Payload:" line, the third with an
+// empty "ESN:" and a "0x" payload.
+const std::string kFirstMail =
+    "From sbd@example.org Wed Dec 16 09:41:09 2026\r\n"
+    "Subject: SBD Msg From Unit: 300234010753370\r\n\r\n"
+    "IMEI: 300234010753370\r\nMOMSN: 123\r\nUnix Time: 90\r\n"
+    "Payload: 111478C839019A0238\r\n";
+const std::string kSignature = "\r\nRegards, the service\r\n";
+const std::string kSecondMail =
+    "From sbd@example.org Wed Dec 16 09:51:09 2026\r\n"
+    "IMEI: 300234010753371\r\nMOMSN: 124\r\nUnix Time: 100\r\n\r\n";
+const std::string kThirdMail =
+    "From sbd@example.org Wed Dec 16 10:01:09 2026\r\n"
+    "ESN:\r\nIMEI: 300234010753372\r\nMOMSN: x5\r\nPayload: 0x143412702D340E043C\r\n";
+
+std::vector<FileNotification> ReadAll(NotificationFile& file) {
+    std::vector<FileNotification> notifications;
+    FileNotification notification;
+    while (file.Next(notification)) notifications.push_back(notification);
+    return notifications;
+}
+
+// What the command line makes of one mail pasted on standard input.
+InputResolution AsPasted(const std::string& text) {
+    std::istringstream in(text);
+    return InputResolver(in).Resolve("-");
+}
+
+void ExpectSameInput(const InputResolution& actual, const InputResolution& expected) {
+    ASSERT_TRUE(actual.resolved) << actual.errorMessage;
+    ASSERT_TRUE(expected.resolved) << expected.errorMessage;
+    EXPECT_EQ(actual.resolved->payload, expected.resolved->payload);
+    EXPECT_EQ(actual.resolved->timeText, expected.resolved->timeText);
+    EXPECT_EQ(actual.resolved->esnText, expected.resolved->esnText);
+}
+
+TEST(NotificationFile, MailboxExportGivesEachMailAsThoughPastedAlone) {
+    const TempDirectory directory;
+    const std::string path =
+        directory.WriteFile("day.txt", kFirstMail + kSignature + kSecondMail + kThirdMail);
+    NotificationFile file(path);
+    ASSERT_EQ(file.OpenError(), "");
+    const auto notifications = ReadAll(file);
+    ASSERT_EQ(notifications.size(), 3u);
+    EXPECT_EQ(file.ReadError(), "");
+
+    ExpectSameInput(notifications[0].resolution, AsPasted(kFirstMail));
+    EXPECT_EQ(notifications[0].resolution.resolved->timeText, "Thu Jan 01 00:01:30 1970 - (90)");
+    EXPECT_EQ(notifications[0].inputName, path + "#1");
+    EXPECT_EQ(notifications[0].imei, "300234010753370");
+    EXPECT_EQ(notifications[0].momsn, "123");
+
+    // The mail without a payload is a notification of its own, and its time
+    // does not pass to the next mail.
+    EXPECT_FALSE(notifications[1].resolution.resolved);
+    EXPECT_EQ(notifications[1].resolution.errorMessage,
+              "\"" + path + "#2\" has no \"Payload:\" value; expected a \"Payload:\" value of 18 "
+              "hexadecimal digits, or \"0x\" and 18 hexadecimal digits");
+
+    ExpectSameInput(notifications[2].resolution, AsPasted(kThirdMail));
+    EXPECT_EQ(notifications[2].resolution.resolved->esnText, "300234010753372");
+    EXPECT_EQ(notifications[2].resolution.resolved->timeText, "");
+    EXPECT_EQ(notifications[2].momsn, "") << "not digits only";
+}
+
+TEST(NotificationFile, NotificationsWithoutMailHeadersEndAtTheirPayload) {
+    const TempDirectory directory;
+    const std::string path = directory.WriteFile(
+        "list.txt", "Unix Time: 1\nPayload: 111478C839019A0238\nUnix Time: 2\nESN: 7\n"
+                    "Payload: 143412702D340E043C");
+    NotificationFile file(path);
+    const auto notifications = ReadAll(file);
+    ASSERT_EQ(notifications.size(), 2u);
+    EXPECT_EQ(notifications[1].resolution.resolved->timeText, "Thu Jan 01 00:00:02 1970 - (2)");
+    EXPECT_EQ(notifications[1].resolution.resolved->esnText, "7");
+}
+
+TEST(NotificationFile, WhatCannotBeReadIsRefusedWithItsReason) {
+    const TempDirectory directory;
+    const std::string plain = directory.WriteFile("plain.txt", "no labels here\r\n");
+    NotificationFile noNotification(plain);
+    EXPECT_EQ(noNotification.OpenError(), "");
+    EXPECT_TRUE(ReadAll(noNotification).empty());
+    EXPECT_THAT(NotificationFile::NoNotificationMessage(plain), HasSubstr("holds no notification"));
+
+    const std::string folder = Utf8Name(directory.Path());
+    EXPECT_EQ(NotificationFile(folder).OpenError(),
+              "Error Opening \"" + folder + "\": Is a directory");
+    const std::string missing = folder + "/missing.txt";
+    EXPECT_EQ(NotificationFile(missing).OpenError(),
+              "Error Opening \"" + missing + "\": No such file or directory");
+#ifndef _WIN32
+    // A pipe with no writer would block an open for reading for ever.
+    const std::string pipe = folder + "/pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(NotificationFile(pipe).OpenError(),
+              "Error Opening \"" + pipe + "\": Not a regular file");
+#endif
+}
+
+struct NameCase {
+    const char* name;
+    const char* input;
+    bool valid;
+    const char* path;
+    std::size_t number;
+};
+
+class NotificationInputName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NotificationInputName, ReadsPathAndNumber) {
+    const NameCase& c = GetParam();
+    const auto address = NotificationFile::ParseInputName(c.input);
+    ASSERT_EQ(address.has_value(), c.valid);
+    if (!c.valid) return;
+    EXPECT_EQ(address->path, c.path);
+    EXPECT_EQ(address->number, c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotificationInputName,
+    testing::Values(NameCase{"Plain", "day.txt#3", true, "day.txt", 3},
+                    NameCase{"LastHashCounts", "a#b.txt#12", true, "a#b.txt", 12},
+                    NameCase{"Zero", "day.txt#0", false, "", 0},
+                    NameCase{"LeadingZero", "day.txt#01", false, "", 0},
+                    NameCase{"NoNumber", "day.txt#", false, "", 0},
+                    NameCase{"NoPath", "#3", false, "", 0},
+                    NameCase{"NotDigits", "day.txt#3a", false, "", 0},
+                    NameCase{"TooLarge", "day.txt#99999999999999999999999", false, "", 0}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+struct DecoderRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+DecoderRun RunDecoder(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "zeb4decode-cli");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = DecoderCli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(NotificationFileArguments, WholeFileEqualsItsNotificationsOneByOne) {
+    const TempDirectory directory;
+    const std::string path = directory.WriteFile("day.txt", kFirstMail + kThirdMail);
+    const DecoderRun whole = RunDecoder({"--format", "csv", path});
+    const DecoderRun oneByOne = RunDecoder({"--format", "csv", path + "#1", path + "#2"});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.out, oneByOne.out);
+    EXPECT_THAT(whole.out, HasSubstr(path + "#2,143412702D340E043C"));
+    // Out of order: the file is read again from its start.
+    const DecoderRun backwards = RunDecoder({"--json", path + "#2", path + "#1"});
+    EXPECT_THAT(backwards.out, HasSubstr("111478C839019A0238"));
+    EXPECT_EQ(backwards.status, 0) << backwards.err;
+}
+
+TEST(NotificationFileArguments, RefusalsNameTheInput) {
+    const TempDirectory directory;
+    const std::string path = directory.WriteFile("day.txt", kFirstMail);
+    const std::string plain = directory.WriteFile("plain.txt", "nothing\n");
+    const DecoderRun run = RunDecoder({"--json", path + "#2", plain, "113C7B"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("\"" + path + "\" holds 1 notifications, so there is no notification 2"));
+    EXPECT_THAT(run.err, HasSubstr("\"" + plain + "\" holds no notification"));
+    // A name that is no file keeps the message about payloads.
+    EXPECT_THAT(run.err, HasSubstr("\"113C7B\" has 6 characters; expected 18 hexadecimal digits"));
+}
+
+}  // namespace
