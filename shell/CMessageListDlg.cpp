@@ -29,11 +29,17 @@ constexpr int kReadPollMilliseconds = 50;
 constexpr ExportFormat kExportFormats[] = {ExportFormat::Csv, ExportFormat::GeoJson, ExportFormat::Kml,
                                            ExportFormat::Gpx};
 
+constexpr std::string_view kCliPrefix = "zeb4decode-cli: ";
+
 // A count as the status line shows it: 10,000.
 std::string CountText(std::size_t count) {
-    std::string digits = std::to_string(count);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) text += ',';
+        text += digits[at];
+    }
+    return text;
 }
 
 // A string-table format with each "%s" in turn replaced by a value.
@@ -259,8 +265,11 @@ void CMessageListDlg::OnBnClickedExport() {
         return;
     }
     std::string status = Format(IDS_EXPORTED, {CountText(rows.size()), path});
-    const std::string leftOff = left.str();
-    if (!leftOff.empty()) status += " " + leftOff.substr(0, leftOff.find('\n'));
+    // The writers speak as the command line does; here the window speaks.
+    const std::string leftText = left.str();
+    std::string_view leftOff = std::string_view(leftText).substr(0, leftText.find('\n'));
+    if (leftOff.starts_with(kCliPrefix)) leftOff.remove_prefix(kCliPrefix.size());
+    if (!leftOff.empty()) status.append(" ").append(leftOff);
     SetControlText(IDC_LIST_STATUS, status);
 }
 
