@@ -83,15 +83,7 @@ struct ShownPosition {
     bool valid;  // neither value is an invalid-position value
 };
 
-std::string_view Trimmed(const std::string& text) { return TrimWhiteSpace(text); }
-
-}  // namespace
-
-MessageColumns::MessageColumns(MapFamily family, std::int32_t biasLatitude,
-                               std::int32_t biasLongitude)
-    : m_family(family), m_biasLatitude(biasLatitude), m_biasLongitude(biasLongitude) {}
-
-namespace {
+std::string Trimmed(const std::string& text) { return std::string(TrimWhiteSpace(text)); }
 
 // The position the page of the reading shows: ZEB-1's own, or the ZEB-3
 // report's adjusted position under the bias.
@@ -117,6 +109,10 @@ constexpr std::string_view kInvalidPosition = "** Invalid **";
 
 }  // namespace
 
+MessageColumns::MessageColumns(MapFamily family, std::int32_t biasLatitude,
+                               std::int32_t biasLongitude)
+    : m_family(family), m_biasLatitude(biasLatitude), m_biasLongitude(biasLongitude) {}
+
 std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) const {
     switch (column) {
         case MessageColumn::Source: return row.source;
@@ -129,8 +125,8 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
             if (!position) return {};
             if (!position->valid) return std::string(kInvalidPosition);
-            return std::string(Trimmed(LatitudeText(position->latitude))) + " " +
-                   std::string(Trimmed(LongitudeText(position->longitude)));
+            return Trimmed(LatitudeText(position->latitude)) + " " +
+                   Trimmed(LongitudeText(position->longitude));
         }
         case MessageColumn::Status:
             return row.message ? MessageStatus::Text(*row.message, m_family) : row.error;

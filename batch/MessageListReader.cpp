@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "batch/SortKey.h"
 #include "cli/InputEcho.h"
 #include "cli/NotificationFile.h"
 #include "intake/AttachmentFile.h"
@@ -30,13 +31,21 @@ bool IsNotificationFileName(std::string_view name) {
                        [name](std::string_view suffix) { return EndsWithNoCase(name, suffix); });
 }
 
-// The last part of a path, '/' and, on Windows, '\\' separating folders.
-std::string FileName(std::string_view path) {
 #ifdef _WIN32
-    constexpr std::string_view kSeparators = "/\\";
+constexpr std::string_view kSeparators = "/\\";
 #else
-    constexpr std::string_view kSeparators = "/";
+constexpr std::string_view kSeparators = "/";
 #endif
+
+// The path of `name` in `folder`, as the command line is given it.
+std::string PathIn(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && kSeparators.find(folder.back()) != std::string_view::npos)
+        return folder + name;
+    return folder + '/' + name;
+}
+
+// The last part of a path.
+std::string FileName(std::string_view path) {
     while (path.size() > 1 && kSeparators.find(path.back()) != std::string_view::npos)
         path.remove_suffix(1);
     const auto at = path.find_last_of(kSeparators);
@@ -137,7 +146,11 @@ void MessageListReader::ReadFolder(const std::stop_token& stop, const std::strin
         FileDone();
         return;
     }
-    std::sort(names.begin(), names.end());
+    // As the list sorts its sources: "_9.sbd" before "_10.sbd".
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = SortKey::Compare(SortKey::Text(a), SortKey::Text(b));
+        return order != 0 ? order < 0 : a < b;
+    });
     m_total += names.size();
     if (names.empty()) {
         MessageRow row;
@@ -151,10 +164,9 @@ void MessageListReader::ReadFolder(const std::stop_token& stop, const std::strin
         return;
     }
     --m_total;
-    const std::string folder = path.ends_with('/') ? path : path + '/';
     for (const std::string& name : names) {
         if (stop.stop_requested()) return;
-        ReadFile(stop, folder + name);
+        ReadFile(stop, PathIn(path, name));
     }
 }
 

@@ -36,7 +36,8 @@ public:
     // Stops soon; rows read so far stay to be taken.
     void Cancel();
     Progress GetProgress() const;
-    // The rows read since the last call, in reading order.
+    // The rows read since the last call, in reading order. Once GetProgress
+    // has said `finished`, one more call takes the last of them.
     std::vector<MessageRow> TakeRows();
 
 private:

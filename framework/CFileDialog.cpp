@@ -24,11 +24,32 @@ QWidget* OwnerOf(CDialog* parent) {
     return QApplication::activeWindow();
 }
 
+// A name typed without an extension gets that of the filter chosen when the
+// dialog is accepted, however the filter was chosen, so that the overwrite
+// prompt asks about the file that will be written.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const FileFilter& filter, QString extension)
+        : QFileDialog(parent), m_filter(filter), m_extension(std::move(extension)) {}
+
+    int FilterIndex() const { return static_cast<int>(m_filter.NameFilters().indexOf(selectedNameFilter())) + 1; }
+
+protected:
+    void accept() override {
+        if (acceptMode() == AcceptSave) setDefaultSuffix(m_filter.ExtensionOf(FilterIndex(), m_extension));
+        QFileDialog::accept();
+    }
+
+private:
+    const FileFilter& m_filter;
+    QString m_extension;
+};
+
 // The toolkit's own dialog, not the desktop's, so that it looks and acts the
 // same on every desktop and under test.
 FileDialogAnswer RunDialog(const FileDialogRequest& request, const FileFilter& filter, const QString& extension,
                            CDialog* parent) {
-    QFileDialog dialog(OwnerOf(parent));
+    SaveDialog dialog(OwnerOf(parent), filter, extension);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
@@ -36,19 +57,12 @@ FileDialogAnswer RunDialog(const FileDialogRequest& request, const FileFilter& f
                                                                   : QFileDialog::ExistingFile);
     if (!request.open && (request.flags & kOverwritePrompt) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.NameFilters().isEmpty()) dialog.setNameFilters(filter.NameFilters());
-    if (!request.open) {
-        dialog.setDefaultSuffix(filter.ExtensionOf(1, extension));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
-            dialog.setDefaultSuffix(filter.ExtensionOf(static_cast<int>(filter.NameFilters().indexOf(chosen)) + 1,
-                                                       extension));
-        });
-    }
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
     answer.ok = true;
     for (const QString& path : dialog.selectedFiles()) answer.paths.push_back(path.toStdString());
-    answer.filterIndex = static_cast<int>(filter.NameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    answer.filterIndex = dialog.FilterIndex();
     return answer;
 }
 
@@ -82,8 +96,8 @@ int CFileDialog::DoModal() {
     if (Sink()) answer = Sink()(request);
     else if (Application::Exists()) answer = RunDialog(request, filter, extension, m_parent);
     if (!answer.ok || answer.paths.empty()) return IDCANCEL;
-    const int filters = std::max(1, static_cast<int>(filter.NameFilters().size()));
-    m_filterIndex = std::clamp(answer.filterIndex, 1, filters);
+    const int filters = static_cast<int>(filter.NameFilters().size());
+    m_filterIndex = answer.filterIndex >= 1 && answer.filterIndex <= filters ? answer.filterIndex : 1;
     m_paths = std::move(answer.paths);
     if (!m_open || (m_flags & kAllowMultiSelect) == 0) m_paths.resize(1);
     if (!m_open) m_paths.front() = WithExtension(m_paths.front(), filter.ExtensionOf(m_filterIndex, extension));

@@ -135,8 +135,11 @@ QString ListViewWidget::Heading(int column) const {
     return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
+// A current row that goes leaves no row current, rather than a neighbour
+// the user never chose.
 void ListViewWidget::SetRowCount(int count) {
     const QScopedValueRollback<bool> programmatic(m_programmatic, true);
+    if (CurrentRow() >= std::max(count, 0)) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     m_model->SetRowCount(count);
 }
 

@@ -670,3 +670,14 @@ CDialogDriver::Box CDialogDriver::ControlBox(int id) const {
     if (control == nullptr) return {};
     return BoxOf(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()));
 }
+
+std::pair<int, bool> CDialogDriver::SortArrow(int id) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || !list->horizontalHeader()->isSortIndicatorShown()) return {-1, true};
+    const QHeaderView* header = list->horizontalHeader();
+    return {header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::AscendingOrder};
+}
+
+void CDialogDriver::Wait(int milliseconds) {
+    QTest::qWait(milliseconds);
+}

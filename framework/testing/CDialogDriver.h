@@ -198,6 +198,11 @@ public:
     bool IsRowInView(int id, int row) const;
     // Rests the pointer on a cell until its tooltip would show.
     void RestPointerOnCell(int id, int row, int column);
+    // The column whose heading shows the sort arrow (-1 for none), and
+    // whether the arrow points up.
+    std::pair<int, bool> SortArrow(int id) const;
+    // Lets the window run for `milliseconds`: timers fire, events pass.
+    void Wait(int milliseconds);
 
     // The dialog's window: its size as the user drags its frame, and where
     // a control lies in it.

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "batch/MessageColumns.h"
+#include "geo/CoordinateText.h"
+#include "geo/TextTrim.h"
+#include "intake/HexText.h"
+#include "report/MessageTextReport.h"
+#include "report/PayloadDecoder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::int32_t kOneDegree = 60000;
+
+MessageRow RowOf(const std::string& digits, std::string timeText = {}) {
+    MessageRow row;
+    row.source = digits + ".sbd";
+    row.input = row.source;
+    row.resolved = ResolvedInput{*HexTextToPayload(digits), std::move(timeText), {}};
+    row.message.emplace();
+    PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
+    return row;
+}
+
+// The heading the text report gives a reading, after its label.
+std::string ReportHeading(const DecodedMessage& message, const std::string& label) {
+    std::istringstream report(MessageTextReport::Text("x", "", "", message));
+    std::string line;
+    while (std::getline(report, line))
+        if (line.starts_with(label)) return line.substr(label.size());
+    return "(none)";
+}
+
+// Every message type of byte 0, in both readings, is named as the window's
+// pages and the command line's report name it.
+TEST(MessageColumns, KindIsTheReadingThePagesShow) {
+    const MessageColumns zeb3(MapFamily::Zeb3, 0, 0);
+    const MessageColumns zeb1(MapFamily::Zeb1, 0, 0);
+    for (int type = 0; type < 256; type += 3) {
+        char digits[19];
+        std::snprintf(digits, sizeof digits, "%02X1478C839019A0238", type);
+        const MessageRow row = RowOf(digits);
+        SCOPED_TRACE(digits);
+        EXPECT_EQ(zeb3.Text(row, MessageColumn::Kind), ReportHeading(*row.message, "ZEB-3 & Up: "));
+        EXPECT_EQ(zeb1.Text(row, MessageColumn::Kind), ReportHeading(*row.message, "ZEB-1: "));
+    }
+}
+
+struct PositionCase {
+    const char* name;
+    const char* payload;
+    MapFamily family;
+    std::int32_t biasLatitude;
+    std::int32_t biasLongitude;
+    const char* text;
+    const char* toolTip;
+};
+
+class MessagePosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(MessagePosition, FollowsTheReadingAndTheBias) {
+    const PositionCase& c = GetParam();
+    const MessageRow row = RowOf(c.payload);
+    const MessageColumns columns(c.family, c.biasLatitude, c.biasLongitude);
+    EXPECT_EQ(columns.Text(row, MessageColumn::Position), c.text);
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Position), c.toolTip);
+    const SortKey key = columns.Key(row, MessageColumn::Position);
+    EXPECT_EQ(key.kind, *c.text == '\0'     ? SortKey::Kind::Empty
+                        : *c.toolTip == '\0' ? SortKey::Kind::Text
+                                             : SortKey::Kind::Number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessagePosition,
+    testing::Values(
+        PositionCase{"Zeb3Report", "111478C839019A0238", MapFamily::Zeb3, 0, 0,
+                     "57-08.120N 2-05.410W", "57.135333, -2.090167"},
+        PositionCase{"Zeb3ReportWithBias", "111478C839019A0238", MapFamily::Zeb3, kOneDegree,
+                     -kOneDegree / 2, "56-08.120N 1-35.410W", "56.135333, -1.590167"},
+        PositionCase{"Zeb3NoValidFix", "1114784839019A0238", MapFamily::Zeb3, kOneDegree, 0,
+                     "** Invalid **", ""},
+        PositionCase{"Zeb3BeaconHasNone", "143412702D340E043C", MapFamily::Zeb3, 0, 0, "", ""},
+        PositionCase{"Zeb1IgnoresTheBias", "111478C839019A0238", MapFamily::Zeb1, kOneDegree, 0,
+                     "14-23.654N 80-09.902E", "14.394233, 80.165033"},
+        PositionCase{"Zeb1UserDataHasNone", "120612345600000000", MapFamily::Zeb1, 0, 0, "", ""}),
+    [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+
+TEST(MessageColumns, TimeShowsTheDateAndSortsByTheUnixTime) {
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    const MessageRow row = RowOf("111478C839019A0238", "Thu Jan 01 00:01:30 1970 - (90 UTC)");
+    EXPECT_EQ(columns.Text(row, MessageColumn::Time), "Thu Jan 01 00:01:30 1970");
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Time), "Thu Jan 01 00:01:30 1970 - (90 UTC)");
+    EXPECT_EQ(columns.Key(row, MessageColumn::Time).number, 90);
+    const MessageRow far = RowOf("111478C839019A0238", "Out of range - (99999999999999999999999)");
+    EXPECT_GT(SortKey::Compare(columns.Key(far, MessageColumn::Time),
+                               columns.Key(row, MessageColumn::Time)), 0);
+    EXPECT_EQ(columns.Key(RowOf("111478C839019A0238"), MessageColumn::Time).kind, SortKey::Kind::Empty);
+}
+
+TEST(MessageColumns, NumbersFromTheNameSortAsNumbers) {
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    MessageRow row = RowOf("111478C839019A0238");
+    row.imei = "300234010753370";
+    row.momsn = "000124";
+    EXPECT_EQ(columns.Text(row, MessageColumn::Momsn), "000124");
+    EXPECT_EQ(columns.Key(row, MessageColumn::Imei).number, 300234010753370);
+    EXPECT_EQ(columns.Key(row, MessageColumn::Momsn).number, 124);
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Source), row.input);
+}
+
+struct StatusCase {
+    const char* name;
+    const char* payload;
+    MapFamily family;
+    const char* status;
+};
+
+class MessageStatusColumn : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(MessageStatusColumn, ListsWhatIsSet) {
+    const StatusCase& c = GetParam();
+    EXPECT_EQ(MessageColumns(c.family, 0, 0).Text(RowOf(c.payload), MessageColumn::Status), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageStatusColumn,
+    testing::Values(
+        StatusCase{"Bit", "1019200004D2000000", MapFamily::Zeb3, "Battery Level 25"},
+        StatusCase{"BitWithFaults", "1019A80004D2000000", MapFamily::Zeb3,
+                   "Tamper, Power Fault, Battery Level 25"},
+        StatusCase{"Combined", "230E00C93953660216", MapFamily::Zeb3, "Battery Level 20"},
+        StatusCase{"PositionWithoutFix", "1114784839019A0238", MapFamily::Zeb3,
+                   "No Fix, Motion Detected"},
+        StatusCase{"Bgan", "2E2C7E985A36A50307", MapFamily::Zeb3, "Voltage 12.6"},
+        StatusCase{"Invalid", "13A50000000000FF00", MapFamily::Zeb3, ""},
+        StatusCase{"Zeb1Alarms", "143412702D340E043C", MapFamily::Zeb1,
+                   "Alarm 1 Missed, Alarm 2 Triggered (Level 0), Alarm 3 Missed"}),
+    [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+TEST(MessageColumns, RowWithoutMessageShowsItsErrorAsStatus) {
+    MessageRow row;
+    row.source = "a.sbd";
+    row.error = "File \"a.sbd\" has incorrect size.";
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    EXPECT_EQ(columns.Text(row, MessageColumn::Status), row.error);
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Status), row.error);
+    for (const MessageColumn column : {MessageColumn::Kind, MessageColumn::Position, MessageColumn::Time})
+        EXPECT_EQ(columns.Text(row, column), "");
+}
+
+}  // namespace
