@@ -273,6 +273,8 @@ void CMessageListDlg::OnBnClickedExport() {
     SetControlText(IDC_LIST_STATUS, status);
 }
 
+void CMessageListDlg::OnOK() {}
+
 void CMessageListDlg::OnCancel() {
     StopReading();
     CDialog::OnCancel();

@@ -44,6 +44,8 @@ public:
     std::string OnGetListItemText(int listId, int row, int column) const override;
     std::string OnGetListItemToolTip(int listId, int row, int column) const override;
     void OnTimer(int timerId) override;
+    // Enter keeps the list open: the current row is already on show.
+    void OnOK() override;
     // Escape, Close and the close box stop a reading, keeping the rows read
     // so far, and hide the window.
     void OnCancel() override;

@@ -299,6 +299,9 @@ TEST_F(CMessageListDlgTest, UpAndDownMoveThroughTheListAndTheMainWindowFollows) 
             EXPECT_EQ(driver.Text(IDC_PAYLOAD), step.payload);
             EXPECT_EQ(VisiblePages(window), step.pages);
         }
+        shown.PressKeyThroughWindow(Key::Enter);  // changes nothing, and the list stays
+        EXPECT_TRUE(shown.IsDialogVisible());
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kBeacon);
         EXPECT_EQ(window.m_zeb3Page.GetControlText(IDC_DATE_TIME), "07/04/07 13:45:30");
     });
 }
