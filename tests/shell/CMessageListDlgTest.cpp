@@ -360,6 +360,25 @@ TEST_F(CMessageListDlgTest, AHeadingClickSortsByItsColumnAndASecondTurnsTheOrder
     });
 }
 
+// Rows that arrive while the list is sorted take their places in the order.
+TEST_F(CMessageListDlgTest, RowsReadAfterASortTakeTheirPlaceInIt) {
+    const std::filesystem::path folder = files.Path() / "device";
+    std::filesystem::create_directory(folder);
+    constexpr int kFiles = 2000;
+    for (int i = 0; i < kFiles; ++i)
+        std::ofstream(folder / (kImei + "_" + std::to_string(i) + ".sbd"), std::ios::binary) << Bytes(kPosition);
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {folder.string()});
+        CDialogDriver shown(*window.MessageList());
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        ReadList();
+        const std::vector<std::string> momsns = Column(ShownRows(shown), kMomsn);
+        ASSERT_EQ(momsns.size(), static_cast<std::size_t>(kFiles));
+        for (int row = 0; row < kFiles; ++row) ASSERT_EQ(momsns[row], std::to_string(kFiles - 1 - row)) << row;
+    });
+}
+
 // ---- Export
 
 struct ExportCase {
