@@ -174,9 +174,10 @@ InputResolution InputResolver::ResolveFileNotification(std::string_view input,
         if (!file.Next(notification)) break;
     if (!file.ReadError().empty()) return Failure(file.ReadError());
     if (file.Count() < number) {
+        const std::size_t count = file.Count();
         m_notificationFile.reset();
         return Failure(InputEcho::Quoted(input) + ": \"" + InputEcho::Shown(path) + "\" holds " +
-                       std::to_string(file.Count()) + " notifications, so there is no notification " +
+                       std::to_string(count) + " notifications, so there is no notification " +
                        std::to_string(number));
     }
     return notification.resolution;
