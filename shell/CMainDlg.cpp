@@ -65,7 +65,11 @@ CMainDlg::CMainDlg(CDialog* parent)
       m_bganPage(this),
       m_invalidPage(this) {}
 
-CMainDlg::~CMainDlg() = default;
+// The list goes first, and with the handle already empty: nothing that its
+// going sets off (a bias entry left) can reach a list half gone.
+CMainDlg::~CMainDlg() {
+    const std::unique_ptr<CMessageListDlg> list = std::move(m_messageList);
+}
 
 bool CMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
