@@ -170,8 +170,10 @@ void CMessageListDlg::TakeReadRows() {
         m_order.push_back(m_rows.size());
         m_rows.push_back(std::move(row));
     }
-    if (m_sortColumn >= 0) SortRows();
+    // The new rows come last, so the current row stays where it is until
+    // the sort moves it.
     m_list.SetItemCount(static_cast<int>(m_order.size()));
+    if (m_sortColumn >= 0) SortRows();
 }
 
 void CMessageListDlg::StopReading() {
@@ -276,6 +278,9 @@ void CMessageListDlg::OnBnClickedExport() {
 void CMessageListDlg::OnOK() {}
 
 void CMessageListDlg::OnCancel() {
-    StopReading();
+    if (IsReading()) {
+        StopReading();
+        return;
+    }
     CDialog::OnCancel();
 }

@@ -46,8 +46,8 @@ public:
     void OnTimer(int timerId) override;
     // Enter keeps the list open: the current row is already on show.
     void OnOK() override;
-    // Escape, Close and the close box stop a reading, keeping the rows read
-    // so far, and hide the window.
+    // Escape, Close and the close box stop a reading under way, keeping the
+    // rows read so far on show; with nothing being read they hide the window.
     void OnCancel() override;
 
 private:

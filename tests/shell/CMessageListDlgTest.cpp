@@ -502,9 +502,10 @@ TEST_F(CMessageListDlgTest, OpenTakesManyFilesFromCtrlOOrTheWindowMenu) {
     EXPECT_EQ(asked[0].flags & kAllowMultiSelect, static_cast<unsigned>(kAllowMultiSelect));
 }
 
-// Escape stops a long reading at once and hides the list; the main window
-// goes on, and closing it with the list open ends everything cleanly.
-TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsIt) {
+// Escape stops a long reading at once and keeps what was read on show; a
+// second Escape hides the list. The main window goes on, and closing it
+// while the list reads ends everything cleanly.
+TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
     const std::filesystem::path folder = files.Path() / "many";
     std::filesystem::create_directory(folder);
     for (int i = 0; i < 3000; ++i)
@@ -516,8 +517,13 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsIt) {
         CDialogDriver shown(*list);
         shown.PressKeyThroughWindow(Key::Escape);
         EXPECT_FALSE(list->IsReading());
+        EXPECT_TRUE(shown.IsDialogVisible());
+        const std::string status = shown.Text(IDC_LIST_STATUS);
+        EXPECT_THAT(status, ::testing::StartsWith("Stopped after "));
+        EXPECT_THAT(status, HasSubstr("Rows: " + std::to_string(ShownRows(shown).size()) + " "));
+        shown.PressKeyThroughWindow(Key::Escape);
         EXPECT_FALSE(shown.IsDialogVisible());
-        EXPECT_LE(ShownRows(shown).size(), 3000u);
+
         driver.DropFiles(IDC_PAYLOAD, {folder.string()});  // and again, closing the window while it reads
         driver.Focus(IDC_PAYLOAD);
         driver.PressKey(Key::Escape);
