@@ -543,7 +543,9 @@ TEST_F(CMessageListDlgTest, Screenshot) {
         shown.ClickRow(IDC_MESSAGE_LIST, 0);
         EXPECT_TRUE(driver.SaveScreenshot("message_list_main_window.png"));
         EXPECT_TRUE(shown.SaveScreenshot("message_list.png"));
-        shown.ResizeWindow(1000, 300);
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kKind));
+        shown.ClickRow(IDC_MESSAGE_LIST, 3, Modifier::Shift);
+        shown.ResizeWindow(1300, 420);
         EXPECT_TRUE(shown.SaveScreenshot("message_list_wide.png"));
     });
 }
