@@ -1,48 +1,20 @@
 #include "batch/MessageListReader.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <istream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 
-#include "batch/SortKey.h"
-#include "cli/InputEcho.h"
+#include "cli/MessageFolder.h"
 #include "cli/NotificationFile.h"
 #include "intake/AttachmentFile.h"
-#include "intake/SystemFile.h"
 #include "report/PayloadDecoder.h"
 
 namespace {
-
-constexpr std::string_view kNotificationSuffixes[] = {".txt", ".eml", ".mbox"};
-
-bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
-    if (name.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
-                          return a == std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
-bool IsNotificationFileName(std::string_view name) {
-    return std::any_of(std::begin(kNotificationSuffixes), std::end(kNotificationSuffixes),
-                       [name](std::string_view suffix) { return EndsWithNoCase(name, suffix); });
-}
 
 #ifdef _WIN32
 constexpr std::string_view kSeparators = "/\\";
 #else
 constexpr std::string_view kSeparators = "/";
 #endif
-
-// The path of `name` in `folder`, as the command line is given it.
-std::string PathIn(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && kSeparators.find(folder.back()) != std::string_view::npos)
-        return folder + name;
-    return folder + '/' + name;
-}
 
 // The last part of a path.
 std::string FileName(std::string_view path) {
@@ -69,6 +41,14 @@ void TakeNameFields(std::string_view name, MessageRow& row) {
     row.momsn = momsn;
 }
 
+MessageRow ErrorRow(const std::string& path, const std::string& error) {
+    MessageRow row;
+    row.source = FileName(path);
+    row.input = path;
+    row.error = error;
+    return row;
+}
+
 void Resolve(MessageRow& row, InputResolution resolution) {
     if (!resolution.resolved) {
         row.error = std::move(resolution.errorMessage);
@@ -77,13 +57,6 @@ void Resolve(MessageRow& row, InputResolution resolution) {
     row.resolved = std::move(resolution.resolved);
     row.message.emplace();
     PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
-}
-
-std::string FolderErrorMessage(std::string_view path, std::string_view reason) {
-    std::string message =
-        AttachmentErrorMessage(AttachmentFault::CannotOpen, InputEcho::Shown(path), reason);
-    while (!message.empty() && message.back() == '\n') message.pop_back();
-    return message;
 }
 
 }  // namespace
@@ -115,9 +88,7 @@ std::vector<MessageRow> MessageListReader::TakeRows() {
 void MessageListReader::Read(const std::stop_token& stop, const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (stop.stop_requested()) break;
-        std::error_code error;
-        const std::filesystem::path file = PathFromUtf8(path, error);
-        if (!error && std::filesystem::is_directory(file, error))
+        if (MessageFolder::IsFolderArgument(path))
             ReadFolder(stop, path);
         else
             ReadFile(stop, path);
@@ -128,45 +99,16 @@ void MessageListReader::Read(const std::stop_token& stop, const std::vector<std:
 
 // The folder's place in the count goes to the files it holds.
 void MessageListReader::ReadFolder(const std::stop_token& stop, const std::string& path) {
-    std::error_code error;
-    std::vector<std::string> names;
-    std::filesystem::directory_iterator entries(PathFromUtf8(path, error), error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        if (stop.stop_requested()) return;
-        const auto name = entries->path().filename().u8string();
-        std::string text(name.begin(), name.end());
-        if (IsAttachmentFileName(text) || IsNotificationFileName(text)) names.push_back(std::move(text));
-    }
-    if (error) {
-        MessageRow row;
-        row.source = FileName(path);
-        row.input = path;
-        row.error = FolderErrorMessage(path, error.message());
-        Add(std::move(row));
+    const MessageFolder::Listing listing = MessageFolder::List(path);
+    if (!listing.error.empty()) {
+        Add(ErrorRow(path, listing.error));
         FileDone();
         return;
     }
-    // As the list sorts its sources: "_9.sbd" before "_10.sbd".
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = SortKey::Compare(SortKey::Text(a), SortKey::Text(b));
-        return order != 0 ? order < 0 : a < b;
-    });
-    m_total += names.size();
-    if (names.empty()) {
-        MessageRow row;
-        row.source = FileName(path);
-        row.input = path;
-        row.error = "Folder \"" + InputEcho::Shown(path) +
-                    "\" holds no attachment file (\".sbd\") and no notification text (\".txt\", "
-                    "\".eml\", \".mbox\")";
-        Add(std::move(row));
-        FileDone();
-        return;
-    }
-    --m_total;
-    for (const std::string& name : names) {
+    m_total += listing.paths.size() - 1;
+    for (const std::string& file : listing.paths) {
         if (stop.stop_requested()) return;
-        ReadFile(stop, PathIn(path, name));
+        ReadFile(stop, file);
     }
 }
 
@@ -191,13 +133,7 @@ void MessageListReader::ReadAttachment(const std::string& path) {
 
 void MessageListReader::ReadNotifications(const std::stop_token& stop, const std::string& path) {
     NotificationFile file(path);
-    const auto failed = [&](std::string error) {
-        MessageRow row;
-        row.source = FileName(path);
-        row.input = path;
-        row.error = std::move(error);
-        Add(std::move(row));
-    };
+    const auto failed = [&](const std::string& error) { Add(ErrorRow(path, error)); };
     if (!file.OpenError().empty()) return failed(file.OpenError());
     FileNotification notification;
     while (!stop.stop_requested() && file.Next(notification)) {

@@ -11,13 +11,12 @@
 #include "batch/MessageRow.h"
 
 // Reads the messages of a list of paths on a thread of its own, so that a
-// window stays answering while 10,000 files are read. An attachment file
-// (".sbd") gives one row; a folder gives a row for each of its attachment
-// files and notification texts (".txt", ".eml", ".mbox"), in name order, not
-// looking into folders inside it; any other file is read as a text of
-// notifications, one row each. A file that cannot be read, or holds no
-// message, is a row with its error. Memory grows with the rows, never with
-// the size of a file.
+// window stays answering while 10,000 files are read, exactly as the command
+// line reads the same paths as its inputs. An attachment file (".sbd") gives
+// one row; a folder gives the rows of its attachment files and notification
+// texts (MessageFolder); any other file is read as a text of notifications,
+// one row each. A file that cannot be read, or holds no message, is a row
+// with its error. Memory grows with the rows, never with the size of a file.
 class MessageListReader {
 public:
     struct Progress {

@@ -41,8 +41,8 @@ CLI::Validator BiasValidator(int promptId) {
 
 constexpr const char* kInputHelp =
     "18 hexadecimal digits, 0x and 18 digits, a .sbd attachment file, a text file of "
-    "notifications such as a mailbox export (one input each; FILE#N for the Nth alone), or - "
-    "for a payload or notification text on standard input";
+    "notifications such as a mailbox export (one input each; FILE#N for the Nth alone), a "
+    "folder of such files, or - for a payload or notification text on standard input";
 
 constexpr std::pair<const char*, ReportFormat> kFormats[] = {
     {"text", ReportFormat::Text}, {"json", ReportFormat::JsonLines}, {"csv", ReportFormat::Csv},

@@ -12,9 +12,11 @@
 #include "cli/JsonReport.h"
 #include "cli/KmlReport.h"
 #include "cli/LineReader.h"
+#include "cli/MessageFolder.h"
 #include "cli/NotificationFile.h"
 #include "report/PayloadDecoder.h"
 #include "cli/TextReport.h"
+#include "intake/AttachmentFile.h"
 #include "geo/TextTrim.h"
 
 namespace {
@@ -53,11 +55,29 @@ public:
     }
 
     void Decode(std::string_view input) {
+        if (MessageFolder::IsFolderArgument(input)) {
+            DecodeFolder(input);
+            return;
+        }
         if (InputResolver::NamesNotificationFile(input)) {
             DecodeNotificationFile(input);
             return;
         }
         Report(input, m_resolver.Resolve(input));
+    }
+
+    // Each file of the folder that holds messages, as the window's message
+    // list reads a dropped folder.
+    void DecodeFolder(std::string_view folder) {
+        const MessageFolder::Listing listing = MessageFolder::List(std::string(folder));
+        if (!listing.error.empty()) Fail(folder, listing.error);
+        for (const std::string& path : listing.paths) {
+            if (!m_out.good()) return;
+            if (IsAttachmentFileName(path))
+                Report(path, m_resolver.Resolve(path));
+            else
+                DecodeNotificationFile(path);
+        }
     }
 
     // One input per notification, named "<path>#<number>" as the file's

@@ -87,6 +87,10 @@ TEST_P(MessageListExport, EqualsTheCommandLineByteForByte) {
     }
     const std::string exported = Export(all, c.format, c.family, biasLatitude, biasLongitude);
     EXPECT_EQ(exported, RunDecoder(arguments));
+    // The folder itself as the one argument.
+    arguments = Arguments(c);
+    arguments.push_back(Utf8Name(m_directory.Path()));
+    EXPECT_EQ(exported, RunDecoder(arguments));
 
     // A selection: every other row, notifications of the file among them.
     std::vector<const MessageRow*> selected;
@@ -109,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ExportCase{"GpxBiased", ExportFormat::Gpx, "gpx", MapFamily::Zeb3, true},
                     ExportCase{"GpxZeb1", ExportFormat::Gpx, "gpx", MapFamily::Zeb1, false}),
     [](const testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
+
+// A folder that gives no message is the same failed input in both.
+TEST(MessageListExportFailure, FolderWithoutMessagesFailsAlike) {
+    const TempDirectory directory;
+    directory.WriteFile("photo.jpg", "not a message");
+    const std::string folder = Utf8Name(directory.Path());
+    const std::vector<MessageRow> rows = ReadRows({folder});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].error, "Folder \"" + folder +
+                                 "\" holds no attachment file (\".sbd\") and no notification text "
+                                 "(\".txt\", \".eml\", \".mbox\")");
+    EXPECT_EQ(Export({&rows[0]}, ExportFormat::Csv, MapFamily::Zeb3, 0, 0),
+              RunDecoder({"--format", "csv", folder}));
+}
 
 TEST(MessageListExportFailure, FailedOutputIsReported) {
     MessageRow row;
