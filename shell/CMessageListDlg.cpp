@@ -77,6 +77,7 @@ CMessageListDlg::~CMessageListDlg() = default;
 bool CMessageListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InsertColumns();
+    DragAcceptFiles(true);
     m_list.SetItemCount(static_cast<int>(m_order.size()));
     m_list.SetSortIndicator(m_sortColumn, m_sortAscending);
     return true;
@@ -273,6 +274,14 @@ void CMessageListDlg::OnBnClickedExport() {
     if (leftOff.starts_with(kCliPrefix)) leftOff.remove_prefix(kCliPrefix.size());
     if (!leftOff.empty()) status.append(" ").append(leftOff);
     SetControlText(IDC_LIST_STATUS, status);
+}
+
+void CMessageListDlg::OnDropFiles(const std::vector<std::string>& paths) {
+    if (!paths.empty()) Open(paths);
+}
+
+void CMessageListDlg::OnDropLinks(const std::vector<std::string>&) {
+    AfxMessageBox(std::string(StringTable::Load(IDS_ONLY_LOCAL_FILES)));
 }
 
 void CMessageListDlg::OnOK() {}

@@ -44,6 +44,10 @@ public:
     std::string OnGetListItemText(int listId, int row, int column) const override;
     std::string OnGetListItemToolTip(int listId, int row, int column) const override;
     void OnTimer(int timerId) override;
+    // Files and folders dropped on the list are read into it afresh, as
+    // though dropped on the main window; a link is refused as there.
+    void OnDropFiles(const std::vector<std::string>& paths) override;
+    void OnDropLinks(const std::vector<std::string>& links) override;
     // Enter keeps the list open: the current row is already on show.
     void OnOK() override;
     // Escape, Close and the close box stop a reading under way, keeping the

@@ -175,6 +175,22 @@ TEST_F(CMessageListDlgTest, ThreeDroppedFilesAreThreeRowsInAListBesideTheWindow)
     });
 }
 
+// A drop on the list reads it afresh, as a drop on the main window does.
+TEST_F(CMessageListDlgTest, FilesDroppedOnTheListTakeThePlaceOfItsRows) {
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon), File("000125", kStatus)});
+        CDialogDriver shown(ReadList());
+        ASSERT_EQ(ShownRows(shown).size(), 3u);
+        shown.DropFiles(IDC_MESSAGE_LIST, {File("000200", kBeacon), File("000201", kPosition)});
+        ReadList();
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("000200", "000201"));
+        shown.DropLinks(IDC_MESSAGE_LIST, {"https://example.org/a.sbd"});
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("000200", "000201"));
+        ASSERT_EQ(shown.Messages().size(), 1u);
+        EXPECT_EQ(shown.Messages().front().text, "Only a file on this computer can be dropped, not a link.");
+    });
+}
+
 // One box per bad file would bury the operator under a folder of them.
 TEST_F(CMessageListDlgTest, AFileThatCannotBeReadIsARowWithItsMessageAndNoBox) {
     const std::string good = File("000123", kPosition);
