@@ -292,6 +292,38 @@ TEST_F(CMessageListDlgTest, ARowMadeCurrentShowsAsADropOfItsFileWould) {
     EXPECT_FALSE(listed[2].timeLabel);
 }
 
+// Every listed message, as Ctrl+Shift+C copies it from the main window, is
+// the command-line decoder's report of the row's input; the window names
+// its input by the payload's digits, the decoder by the input as given.
+TEST_F(CMessageListDlgTest, EveryRowDecodesAsTheCommandLineDecoderDecodesItsInput) {
+    const std::string mailbox = files.WriteFile(
+        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition) +
+                          Notification("9", "abc", "0x" + kStatus));
+    const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon), mailbox,
+                                            File("000125", kStatus), File("000126", "FFFFFFFFFFFFFFFFFF"),
+                                            File("000127", "0E0000000000000000")};
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 8u);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::string& source = rows[row][kSource];
+            SCOPED_TRACE(source);
+            const std::string input = source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
+                                                                          : (files.Path() / source).string();
+            shown.ClickRow(IDC_MESSAGE_LIST, static_cast<int>(row));
+            driver.Focus(IDC_PAYLOAD);
+            driver.PressKey(Key::CtrlShiftC);
+            const CliRun cli = RunCli({input});
+            ASSERT_EQ(cli.exitStatus, 0) << cli.err;
+            const std::string copied = driver.ClipboardText();
+            EXPECT_EQ(copied.substr(0, copied.find('\n')), "Input:   " + driver.Text(IDC_PAYLOAD));
+            EXPECT_EQ(copied.substr(copied.find('\n')), cli.out.substr(cli.out.find('\n')));
+        }
+    });
+}
+
 TEST_F(CMessageListDlgTest, UpAndDownMoveThroughTheListAndTheMainWindowFollows) {
     const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon),
                                             File("000125", kStatus)};
