@@ -4,13 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -581,7 +580,7 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
 
 // ---- A picture of the two windows side by side
 
-TEST_F(CMessageListDlgTest, Screenshot) {
+TEST_F(CMessageListDlgTest, PicturesOfTheListBesideTheMainWindow) {
     const std::string mailbox = files.WriteFile(
         "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
     Run([&] {
