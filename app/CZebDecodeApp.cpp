@@ -19,6 +19,7 @@ bool CZebDecodeApp::InitInstance() {
     CMainDlg mainWindow;
     m_pMainWnd = &mainWindow;
     mainWindow.m_payloadText = start.payloadText;
+    mainWindow.m_listInputs = start.listInputs;
     RunMainWindow(mainWindow);
     m_pMainWnd = nullptr;
     return false;

@@ -54,6 +54,7 @@ StartText ReadArgument(const std::string& argument) {
 }  // namespace
 
 StartText ReadStartCommandLine(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2) return {};
-    return ReadArgument(arguments[1]);
+    if (arguments.size() < 2) return {};
+    if (arguments.size() == 2) return ReadArgument(arguments[1]);
+    return {{}, {}, {arguments.begin() + 1, arguments.end()}};
 }

@@ -8,11 +8,14 @@
 struct StartText {
     std::string payloadText;  // empty, or exactly 18 characters
     std::vector<std::string> messages;
+    // Several arguments: every one of them, in order, for the message list.
+    std::vector<std::string> listInputs;
 };
 
 // Reads the program's arguments, its own name first. Exactly one argument is
 // looked at: a name ending in ".sbd" (any letter case) is read as an
 // attachment file; 18 hexadecimal digits, or "0x" or "0X" and 18 of them,
 // are the payload; anything else is an "Illegal argument". With no argument
-// or more than one, the box starts empty and nothing is said.
+// the box starts empty and nothing is said; several arguments are all handed
+// to the message list, which names each one it cannot read in a row of its own.
 StartText ReadStartCommandLine(const std::vector<std::string>& arguments);

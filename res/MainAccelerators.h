@@ -6,4 +6,5 @@
 // The main window's keyboard shortcuts. Ctrl+C stays the edits' own copy.
 inline constexpr AcceleratorEntry kMainAccelerators[] = {
     {"Ctrl+Shift+C", ID_COPY_REPORT},
+    {"Ctrl+O", ID_OPEN_MESSAGES},
 };

@@ -14,6 +14,7 @@ std::span<const DialogTemplate* const> ProgramTemplates() {
         &kMainDialogTemplate,
         &kInvalidMessageTemplate,
         &kAboutBoxTemplate,
+        &kMessageListTemplate,
     };
     return templates;
 }

@@ -6,8 +6,15 @@ enum StringId : int {
     IDS_LATITUDE_PROMPT = 102,   // shown when a typed latitude does not read
     IDS_LONGITUDE_PROMPT = 103,  // shown when a typed longitude does not read
     IDS_VERSION_TEXT = 104,      // the window caption and the About box text
-    IDS_ONE_FILE_AT_A_TIME = 105, // shown when several files are dropped on the window
     IDS_ONLY_LOCAL_FILES = 106,   // shown when a link that is no local file is dropped
+    IDS_OPEN_ITEM = 107,          // the window-menu item that opens files in the message list
+    IDS_OPEN_FILTER = 108,        // the kinds of file "Open..." offers
+    IDS_EXPORT_FILTER = 109,      // the formats "Export..." offers, in the order of ExportFormat
+    IDS_READING_PROGRESS = 110,   // the list's status line while it reads
+    IDS_LIST_SUMMARY = 111,       // the list's status line once it has read everything
+    IDS_READING_STOPPED = 112,    // the list's status line after the operator stopped the reading
+    IDS_EXPORTED = 113,           // the list's status line after an export
+    IDS_CANNOT_WRITE = 114,       // shown when an export file cannot be written
 };
 
 // Numbers of the dialog templates.
@@ -18,6 +25,7 @@ enum DialogId : int {
     IDD_ZEB1_DECODE = 130,     // the ZEB-1 page
     IDD_BGAN_STATUS = 132,     // the BGAN status page
     IDD_INVALID_MESSAGE = 133, // the invalid-message page
+    IDD_MESSAGE_LIST = 134,    // the message list beside the main window
 };
 
 // The application icon.

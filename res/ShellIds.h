@@ -19,7 +19,10 @@ enum AboutBoxControlId : int {
 // The main window's keyboard commands.
 enum MainCommandId : int {
     ID_COPY_REPORT = 32771,  // copies the shown message as a text report
+    ID_OPEN_MESSAGES = 32772,  // opens files in the message list
 };
 
-// The main window's own system-menu item, which opens the About box.
+// The main window's own system-menu items: the About box, and "Open..." for
+// the message list.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_OPEN_MESSAGES = 0x0020;

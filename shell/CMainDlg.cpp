@@ -1,7 +1,10 @@
 #include "shell/CMainDlg.h"
 
+#include <filesystem>
+
 #include "decode/HexDigits.h"
 #include "framework/ApplicationIcon.h"
+#include "framework/CFileDialog.h"
 #include "framework/CMenu.h"
 #include "framework/Clipboard.h"
 #include "framework/DataExchangeRoutines.h"
@@ -15,6 +18,7 @@
 #include "res/StringTable.h"
 #include "intake/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
+#include "shell/CMessageListDlg.h"
 #include "intake/PayloadText.h"
 
 namespace {
@@ -25,6 +29,19 @@ enum ResultTab : int {
 };
 
 constexpr int kTabWidthPixels = 205;
+constexpr std::uintmax_t kAttachmentFileBytes = 9;
+
+// A drop that decodes at once, as a file named on the command line: one
+// ".sbd" name, whatever it names, or one file of exactly 9 bytes. Anything
+// else is for the message list.
+bool IsOneAttachmentFile(const std::vector<std::string>& paths) {
+    if (paths.size() != 1) return false;
+    if (IsAttachmentFileName(paths.front())) return true;
+    std::error_code error;
+    const std::filesystem::path path(paths.front());
+    return std::filesystem::is_regular_file(path, error) &&
+           std::filesystem::file_size(path, error) == kAttachmentFileBytes && !error;
+}
 
 // The runs of marked digits as ranges of the payload box's text.
 std::vector<TextRange> DigitRanges(const std::bitset<BitSource::kHexDigitCount>& digits) {
@@ -42,9 +59,17 @@ std::vector<TextRange> DigitRanges(const std::bitset<BitSource::kHexDigitCount>&
 }  // namespace
 
 CMainDlg::CMainDlg(CDialog* parent)
-    : CDialog(IDD_MAIN, parent), m_zeb3Page(this), m_zeb1Page(this), m_bganPage(this), m_invalidPage(this) {}
+    : CDialog(IDD_MAIN, parent),
+      m_zeb3Page(this, [this] { TellListPositionReading(); }),
+      m_zeb1Page(this),
+      m_bganPage(this),
+      m_invalidPage(this) {}
 
-CMainDlg::~CMainDlg() = default;
+// The list goes first, and with the handle already empty: nothing that its
+// going sets off (a bias entry left) can reach a list half gone.
+CMainDlg::~CMainDlg() {
+    const std::unique_ptr<CMessageListDlg> list = std::move(m_messageList);
+}
 
 bool CMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -58,6 +83,7 @@ bool CMainDlg::OnInitDialog() {
     LoadAccelerators(kMainAccelerators);
     if (m_payloadText.empty()) ShowCurrentPage();
     else ProcessPayload();
+    if (!m_listInputs.empty()) OpenMessageList(m_listInputs);
     return true;
 }
 
@@ -77,6 +103,7 @@ std::span<const MessageMapEntry> CMainDlg::GetMessageMap() const {
         Map::ButtonClicked(IDCANCEL, &CMainDlg::OnBnClickedClose),
         Map::TabSelChange(IDC_RESULT_TABS, &CMainDlg::OnTcnSelchangeTab),
         Map::Command(ID_COPY_REPORT, &CMainDlg::OnCopyReport),
+        Map::Command(ID_OPEN_MESSAGES, &CMainDlg::OnOpenMessages),
         Map::SysCommand(&CMainDlg::OnSysCommand),
     };
     return kEntries;
@@ -87,6 +114,10 @@ const char* CMainDlg::GetRuntimeClassName() const {
 }
 
 void CMainDlg::OnSysCommand(unsigned id, long param) {
+    if ((id & 0xFFF0u) == IDM_OPEN_MESSAGES) {
+        OnOpenMessages();
+        return;
+    }
     if ((id & 0xFFF0u) != IDM_ABOUTBOX) {
         CDialog::OnSysCommand(id, param);
         return;
@@ -138,6 +169,7 @@ void CMainDlg::AppendAboutItem() {
     const std::string_view aboutText = StringTable::Load(IDS_ABOUTBOX);
     if (aboutText.empty()) return;
     systemMenu->AppendSeparator();
+    systemMenu->AppendItem(IDM_OPEN_MESSAGES, std::string(StringTable::Load(IDS_OPEN_ITEM)));
     systemMenu->AppendItem(IDM_ABOUTBOX, std::string(aboutText));
 }
 
@@ -220,6 +252,7 @@ void CMainDlg::OnTcnSelchangeTab() {
         return;
     }
     ShowCurrentPage();
+    TellListPositionReading();
 }
 
 void CMainDlg::OnControlToolTip(CDialog& owner, int id, bool shown) {
@@ -245,8 +278,8 @@ bool CMainDlg::ShowsDecodedPayload() const {
 }
 
 void CMainDlg::OnDropFiles(const std::vector<std::string>& paths) {
-    if (paths.size() != 1) {
-        AfxMessageBox(std::string(StringTable::Load(IDS_ONE_FILE_AT_A_TIME)));
+    if (!IsOneAttachmentFile(paths)) {
+        OpenMessageList(paths);
         return;
     }
     AttachmentFileResult file = ReadAttachmentFile(paths.front());
@@ -278,4 +311,42 @@ void CMainDlg::OnCopyReport() {
         shown.m_biasLongitude != m_message.zeb3.m_biasLongitude)
         PayloadDecoder::Decode(m_message.payload, shown.m_biasLatitude, shown.m_biasLongitude, m_message);
     Clipboard::SetText(MessageTextReport::Text(HexDigits(m_message.payload), m_timeText, m_esnText, m_message));
+}
+
+void CMainDlg::OnOpenMessages() {
+    CFileDialog dialog(true, "", "", kFileMustExist | kAllowMultiSelect, std::string(StringTable::Load(IDS_OPEN_FILTER)),
+                       this);
+    if (dialog.DoModal() != IDOK) return;
+    OpenMessageList(dialog.GetPathNames());
+}
+
+void CMainDlg::OpenMessageList(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    if (!m_messageList) {
+        m_messageList = std::make_unique<CMessageListDlg>(this, [this](const MessageRow& row) {
+            if (row.resolved) ShowListedMessage(row.resolved->payload, row.resolved->timeText, row.resolved->esnText);
+        });
+    }
+    TellListPositionReading();
+    m_messageList->Open(paths);
+}
+
+CMessageListDlg* CMainDlg::MessageList() const {
+    return m_messageList.get();
+}
+
+void CMainDlg::ShowListedMessage(const Payload& payload, const std::string& timeText, const std::string& esnText) {
+    m_payloadText = HexDigits(payload);
+    m_timeText = timeText;
+    m_esnText = esnText;
+    EnableControl(IDC_TIME_LABEL, !m_timeText.empty());
+    EnableControl(IDC_ESN_LABEL, !m_esnText.empty());
+    ProcessPayload();
+}
+
+void CMainDlg::TellListPositionReading() {
+    if (!m_messageList) return;
+    const MapFamily family = m_tabCtrl.GetCurSel() == kZeb1Tab ? MapFamily::Zeb1 : MapFamily::Zeb3;
+    const Zeb3ReportFields& shown = m_zeb3Page.Fields();
+    m_messageList->SetPositionReading(family, shown.m_biasLatitude, shown.m_biasLongitude);
 }

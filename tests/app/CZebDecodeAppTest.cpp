@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "app/CZebDecodeApp.h"
 #include "framework/testing/CDialogDriver.h"
 #include "framework/MessageBox.h"
+#include "res/MessageListIds.h"
 #include "res/ShellIds.h"
+#include "shell/CMessageListDlg.h"
 #include "tests/cli/TempDirectory.h"
 #include "tests/shell/MainWindowProbe.h"
 
@@ -38,6 +43,8 @@ public:
     std::vector<std::string> seen;
     std::string payloadBox;
     std::vector<std::string> pages;
+    // The first cell of each row of the message list, once it has read all.
+    std::vector<std::string> listed;
 
 protected:
     void RunMainWindow(CMainDlg& mainWindow) override {
@@ -46,8 +53,22 @@ protected:
         driver.RunModal([&] {
             payloadBox = driver.Text(IDC_PAYLOAD);
             pages = VisiblePages(mainWindow);
+            if (CMessageListDlg* list = mainWindow.MessageList()) ReadList(driver, *list);
+            driver.Focus(IDC_PAYLOAD);
             driver.PressKey(Key::Escape);
         });
+    }
+
+private:
+    void ReadList(CDialogDriver& driver, CMessageListDlg& list) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (list.IsReading() && std::chrono::steady_clock::now() < deadline) {
+            driver.ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const CDialogDriver shown(list);
+        for (int row = 0; !shown.RowTexts(IDC_MESSAGE_LIST, row).at(0).empty(); ++row)
+            listed.push_back(shown.RowTexts(IDC_MESSAGE_LIST, row).at(0));
     }
 };
 
@@ -74,8 +95,6 @@ TEST(CZebDecodeAppTest, EveryBoxComesBeforeTheWindowWhichOpensWithTheStartPayloa
          {"Zeb4Decode: Error Opening \"" + missing + "\": " + std::strerror(ENOENT) + "\n", "window"},
          "",
          "CIllMsgDlg"},
-        // A path with a blank, not quoted, arrives as two arguments.
-        {{kProgram, "My", "Messages.sbd"}, {"window"}, "", "CIllMsgDlg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.back());
@@ -86,6 +105,22 @@ TEST(CZebDecodeAppTest, EveryBoxComesBeforeTheWindowWhichOpensWithTheStartPayloa
         EXPECT_THAT(app.pages, ElementsAre(c.page));
         EXPECT_EQ(app.m_pMainWnd, nullptr);
     }
+}
+
+// Several arguments open the list beside the window, a row for each, one
+// that names no file included, and no box stands in the way.
+TEST(CZebDecodeAppTest, SeveralArgumentsOpenTheMessageListWithARowForEach) {
+    CDialogDriver::EnsureHeadlessApplication();
+    const TempDirectory folder;
+    ::setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+    const std::string beacon = folder.WriteFile("beacon.sbd", std::string("\x14\x34\x12\x70\x2D\x34\x0E\x04\x3C", 9));
+    const std::string shortFile = folder.WriteFile("short.sbd", "123");
+    // A path with a blank, not quoted, arrives as two arguments.
+    RecordingApp app;
+    EXPECT_EQ(app.RunWith({kProgram, beacon, "My", shortFile}), 0);
+    EXPECT_THAT(app.seen, ElementsAre("window"));
+    EXPECT_EQ(app.payloadBox, "");
+    EXPECT_THAT(app.listed, ElementsAre("beacon.sbd", "My", "short.sbd"));
 }
 
 TEST(CZebDecodeAppTest, F1OpensOneAboutBox) {

@@ -70,14 +70,33 @@ TEST(StartCommandLine, AnythingElseIsAnIllegalArgumentWithItsFourValues) {
     }
 }
 
-TEST(StartCommandLine, NoArgumentOrSeveralSayNothing) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{kProgram}, {kProgram, "My", "Messages/x.sbd"}, {kProgram, kDigits, kDigits},
-          {}}) {
+TEST(StartCommandLine, NoArgumentSaysNothing) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{kProgram}, std::vector<std::string>{}}) {
         SCOPED_TRACE(arguments.size());
         const StartText start = ReadStartCommandLine(arguments);
         EXPECT_EQ(start.payloadText, "");
         EXPECT_THAT(start.messages, IsEmpty());
+        EXPECT_THAT(start.listInputs, IsEmpty());
+    }
+}
+
+// Nothing is read or judged here: the list names each input it cannot read
+// in a row of its own, so no box stands between the operator and the window.
+TEST(StartCommandLine, SeveralArgumentsAllGoToTheMessageList) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> listInputs;
+    } cases[] = {
+        {{kProgram, "My", "Messages/x.sbd"}, {"My", "Messages/x.sbd"}},
+        {{kProgram, kDigits, kDigits}, {kDigits, kDigits}},
+        {{kProgram, "a.sbd", "missing folder", "b.txt"}, {"a.sbd", "missing folder", "b.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        const StartText start = ReadStartCommandLine(c.arguments);
+        EXPECT_EQ(start.payloadText, "");
+        EXPECT_THAT(start.messages, IsEmpty());
+        EXPECT_EQ(start.listInputs, c.listInputs);
     }
 }
 

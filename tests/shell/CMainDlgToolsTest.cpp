@@ -139,22 +139,17 @@ TEST_F(CMainDlgToolsTest, ADroppedFileOfAnyNameIsDecodedAsTyped) {
     });
 }
 
-TEST_F(CMainDlgToolsTest, AFileOfTheWrongSizeOrSeveralFilesChangeNothing) {
+TEST_F(CMainDlgToolsTest, AnAttachmentFileOfTheWrongSizeChangesNothing) {
     const TempDirectory files;
     const std::string tenBytes = files.WriteFile("ten.sbd", Bytes(kBeacon) + "X");
-    const std::string nineBytes = files.WriteFile("nine.sbd", Bytes(kBeacon));
     Run(kPosition, [&] {
         driver.DropFiles(IDC_PAYLOAD, {tenBytes});
         EXPECT_THAT(driver.Messages(), ElementsAre(::testing::Field(
                                            &CDialogDriver::Message::text,
                                            "File \"" + tenBytes + "\" has incorrect size.")));
-        driver.ClearMessages();
-
-        driver.DropFiles(IDC_PAYLOAD, {nineBytes, tenBytes});
-        EXPECT_THAT(driver.Messages(), ElementsAre(::testing::Field(&CDialogDriver::Message::text,
-                                                                    "Please drop one file at a time.")));
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition);
         EXPECT_EQ(window.m_zeb3Page.GetControlText(IDC_RAW_LATITUDE), "45-30.123N");
+        EXPECT_EQ(window.MessageList(), nullptr);
     });
 }
 

@@ -1,0 +1,600 @@
+// The message list beside the main window, driven as an operator uses it:
+// drops, clicks on rows and headings, keys, the file dialogs; checked on what
+// the two windows show and on the files an export writes.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/CFileDialog.h"
+#include "framework/testing/CDialogDriver.h"
+#include "res/MessageListIds.h"
+#include "res/ShellIds.h"
+#include "res/Zeb1DecodeIds.h"
+#include "res/Zeb3DecodeIds.h"
+#include "shell/CMessageListDlg.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/cli/TempDirectory.h"
+#include "tests/operator/PageSnapshot.h"
+#include "tests/shell/MainWindowProbe.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using Key = CDialogDriver::Key;
+using Modifier = CDialogDriver::Modifier;
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string kPosition = "113C7BDE2D41C87A2A";  // ZEB-3 position report, 45-30.123N 122-15.456W
+const std::string kBeacon = "143412702D340E043C";    // ZEB-3 beacon
+const std::string kStatus = "2E2C7DAB20B893058C";    // BGAN status message
+const std::string kImei = "300234010753370";
+
+std::string Bytes(const std::string& digits) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < digits.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+    return bytes;
+}
+
+std::string Notification(const std::string& momsn, const std::string& unixTime, const std::string& payload) {
+    return "From sbdservice@example.org Wed Dec 16 09:41:09 2026\r\nSubject: SBD Msg From Unit: " + kImei +
+           "\r\n\r\nIMEI: " + kImei + "\r\nMOMSN: " + momsn + "\r\nUnix Time: " + unixTime +
+           "\r\nPayload: " + payload + "\r\n\r\n";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Everything the main window shows of a message: the boxes, the pages and
+// their tooltips, and what Ctrl+Shift+C copies.
+struct MainWindowView {
+    std::string payload, time, esn;
+    bool timeLabel = false, esnLabel = false;
+    std::vector<std::string> pages;
+    std::vector<PageSnapshot> snapshots;
+    std::vector<std::string> toolTips;
+    std::string copied;
+    bool operator==(const MainWindowView&) const = default;
+};
+
+void PrintTo(const MainWindowView& view, std::ostream* os) {
+    *os << "payload " << view.payload << ", time '" << view.time << "', esn '" << view.esn << "'";
+}
+
+MainWindowView Look(CMainDlg& window, CDialogDriver& driver) {
+    MainWindowView view{driver.Text(IDC_PAYLOAD), driver.Text(IDC_TIME), driver.Text(IDC_ESN),
+                        driver.IsEnabled(IDC_TIME_LABEL), driver.IsEnabled(IDC_ESN_LABEL), VisiblePages(window)};
+    for (const CDialog* page : {static_cast<const CDialog*>(&window.m_zeb1Page),
+                                static_cast<const CDialog*>(&window.m_zeb3Page),
+                                static_cast<const CDialog*>(&window.m_bganPage)}) {
+        view.snapshots.push_back(TakeSnapshot(*page));
+        for (const ControlState& control : view.snapshots.back())
+            view.toolTips.push_back(page->GetControlToolTip(control.id));
+    }
+    driver.Focus(IDC_PAYLOAD);
+    driver.PressKey(Key::CtrlShiftC);
+    view.copied = driver.ClipboardText();
+    return view;
+}
+
+class CMessageListDlgTest : public ::testing::Test {
+protected:
+    // The list remembers its size in the profile, kept apart for each test.
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", (files.Path() / "config").c_str(), 1);
+        CDialogDriver::EnsureHeadlessApplication();
+    }
+
+    void TearDown() override { SetFileDialogSink({}); }
+
+    int Run(const std::function<void()>& actions) { return driver.RunModal(actions); }
+
+    // The list once it has read everything it was given.
+    CMessageListDlg& ReadList() {
+        CMessageListDlg* list = window.MessageList();
+        EXPECT_NE(list, nullptr) << "no list opened";
+        if (list == nullptr) throw std::runtime_error("no list");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (list->IsReading() && std::chrono::steady_clock::now() < deadline) {
+            driver.ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(list->IsReading()) << "still reading after a minute";
+        return *list;
+    }
+
+    // Every row the list shows, its cells as drawn.
+    static Rows ShownRows(const CDialogDriver& list) {
+        Rows rows;
+        for (int row = 0;; ++row) {
+            std::vector<std::string> cells = list.RowTexts(IDC_MESSAGE_LIST, row);
+            if (cells.empty() || cells.front().empty()) return rows;
+            rows.push_back(std::move(cells));
+        }
+    }
+
+    static std::vector<std::string> Column(const Rows& rows, std::size_t column) {
+        std::vector<std::string> cells;
+        for (const auto& row : rows) cells.push_back(row.at(column));
+        return cells;
+    }
+
+    std::string File(const std::string& momsn, const std::string& digits) const {
+        return files.WriteFile(kImei + "_" + momsn + ".sbd", Bytes(digits));
+    }
+
+    TempDirectory files;
+    CMainDlgProbe window;
+    CDialogDriver driver{window};
+};
+
+constexpr std::size_t kSource = 0, kImeiColumn = 1, kMomsn = 2, kTime = 3, kKind = 4, kPositionColumn = 5,
+                      kStatusColumn = 6;
+
+// ---- Filling the list
+
+TEST_F(CMessageListDlgTest, ThreeDroppedFilesAreThreeRowsInAListBesideTheWindow) {
+    const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon),
+                                            File("000125", kStatus)};
+    Run([&] {
+        driver.DropFiles(IDC_RESULT_TABS, paths);
+        CMessageListDlg& list = ReadList();
+        CDialogDriver shown(list);
+        EXPECT_TRUE(shown.IsDialogVisible());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_THAT(Column(rows, kSource), ElementsAre(kImei + "_000123.sbd", kImei + "_000124.sbd",
+                                                       kImei + "_000125.sbd"));
+        EXPECT_THAT(Column(rows, kImeiColumn), ElementsAre(kImei, kImei, kImei));
+        EXPECT_THAT(Column(rows, kMomsn), ElementsAre("000123", "000124", "000125"));
+        EXPECT_THAT(Column(rows, kKind), ElementsAre("ZEB-3 report, position (type 17)",
+                                                     "ZEB-3 report, beacon (type 20)", "BGAN status message"));
+        EXPECT_EQ(rows[0][kPositionColumn], "45-30.123N 122-15.456W");
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 3   Not read: 0");
+        EXPECT_THAT(shown.AccessibleColumnHeadings(IDC_MESSAGE_LIST),
+                    ElementsAre("Source", "IMEI", "MOMSN", "Time", "Kind", "Position", "Status"));
+        // Nothing is shown in the main window until the operator picks a row.
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), "");
+        EXPECT_THAT(driver.Messages(), IsEmpty());
+        EXPECT_THAT(shown.Messages(), IsEmpty());
+    });
+}
+
+// A drop on the list reads it afresh, as a drop on the main window does.
+TEST_F(CMessageListDlgTest, FilesDroppedOnTheListTakeThePlaceOfItsRows) {
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon), File("000125", kStatus)});
+        CDialogDriver shown(ReadList());
+        ASSERT_EQ(ShownRows(shown).size(), 3u);
+        shown.DropFiles(IDC_MESSAGE_LIST, {File("000200", kBeacon), File("000201", kPosition)});
+        ReadList();
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("000200", "000201"));
+        shown.DropLinks(IDC_MESSAGE_LIST, {"https://example.org/a.sbd"});
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("000200", "000201"));
+        ASSERT_EQ(shown.Messages().size(), 1u);
+        EXPECT_EQ(shown.Messages().front().text, "Only a file on this computer can be dropped, not a link.");
+    });
+}
+
+// One box per bad file would bury the operator under a folder of them.
+TEST_F(CMessageListDlgTest, AFileThatCannotBeReadIsARowWithItsMessageAndNoBox) {
+    const std::string good = File("000123", kPosition);
+    const std::string tooShort = files.WriteFile(kImei + "_000124.sbd", "1234");
+    const std::string missing = (files.Path() / "missing.sbd").string();
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {tooShort, good, missing});
+        CDialogDriver shown(ReadList());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_THAT(rows[0][kStatusColumn], HasSubstr("\"" + tooShort + "\" has incorrect size."));
+        EXPECT_THAT(rows[2][kStatusColumn], HasSubstr(missing));
+        EXPECT_EQ(rows[0][kKind], "");
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 1   Not read: 2");
+
+        // A row without a message leaves the main window as it was.
+        shown.ClickRow(IDC_MESSAGE_LIST, 1);
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition);
+        EXPECT_THAT(driver.Messages(), IsEmpty());
+        EXPECT_THAT(shown.Messages(), IsEmpty());
+    });
+}
+
+TEST_F(CMessageListDlgTest, AFolderFillsTheListInNameOrder) {
+    const std::filesystem::path folder = files.Path() / "device";
+    std::filesystem::create_directory(folder);
+    constexpr int kFiles = 200;
+    for (int i = kFiles - 1; i >= 0; --i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "%s_%06d.sbd", kImei.c_str(), i);
+        std::ofstream(folder / name, std::ios::binary) << Bytes(i % 2 ? kBeacon : kPosition);
+    }
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {folder.string()});
+        CDialogDriver shown(ReadList());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kFiles));
+        EXPECT_EQ(rows.front()[kMomsn], "000000");
+        EXPECT_EQ(rows.back()[kMomsn], "000199");
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 200   Messages: 200   Not read: 0");
+    });
+}
+
+// A mailbox export is one text of many notifications: one row each, with the
+// time of each. A lone file of 9 bytes still decodes at once, whatever its name.
+TEST_F(CMessageListDlgTest, AMailboxExportDroppedAloneGivesARowPerNotification) {
+    const std::string mailbox = files.WriteFile(
+        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {mailbox});
+        CDialogDriver shown(ReadList());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_THAT(Column(rows, kSource), ElementsAre("notification 1", "notification 2"));
+        EXPECT_THAT(Column(rows, kMomsn), ElementsAre("7", "8"));
+        EXPECT_THAT(Column(rows, kTime), ElementsAre("Thu Jan 01 00:01:30 1970", "Wed Dec 16 09:41:07 2026"));
+    });
+}
+
+// ---- The main window follows the list
+
+// Each row in turn, a notification among files, as the main window would
+// show that file dropped on it, or that notification pasted, when fresh:
+// a file's row shows no time, even right after a notification's.
+TEST_F(CMessageListDlgTest, ARowMadeCurrentShowsAsADropOfItsFileWould) {
+    const std::string notification = Notification("7", "90", kBeacon);
+    const std::vector<std::string> paths = {File("000123", kPosition), files.WriteFile("mail.txt", notification),
+                                            File("000125", kStatus)};
+    std::vector<MainWindowView> listed;
+    Run([&] {
+        window.m_zeb3Page.SetControlText(IDC_BIAS_LATITUDE, "1-00.000N");
+        window.m_zeb3Page.UpdateData(true);
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        for (int row = 0; row < 3; ++row) {
+            shown.ClickRow(IDC_MESSAGE_LIST, row);
+            listed.push_back(Look(window, driver));
+        }
+    });
+    ASSERT_EQ(listed.size(), 3u);
+    const std::function<void(CDialogDriver&)> gives[] = {
+        [&](CDialogDriver& d) { d.DropFiles(IDC_PAYLOAD, {paths[0]}); },
+        [&](CDialogDriver& d) { d.Paste(IDC_PAYLOAD, notification); },
+        [&](CDialogDriver& d) { d.DropFiles(IDC_PAYLOAD, {paths[2]}); },
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        CMainDlgProbe fresh;
+        CDialogDriver freshDriver(fresh);
+        freshDriver.RunModal([&] {
+            fresh.m_zeb3Page.SetControlText(IDC_BIAS_LATITUDE, "1-00.000N");
+            fresh.m_zeb3Page.UpdateData(true);
+            gives[row](freshDriver);
+            EXPECT_EQ(listed[row], Look(fresh, freshDriver));
+        });
+    }
+    EXPECT_EQ(listed[2].time, "");
+    EXPECT_FALSE(listed[2].timeLabel);
+}
+
+// Every listed message, as Ctrl+Shift+C copies it from the main window, is
+// the command-line decoder's report of the row's input; the window names
+// its input by the payload's digits, the decoder by the input as given.
+TEST_F(CMessageListDlgTest, EveryRowDecodesAsTheCommandLineDecoderDecodesItsInput) {
+    const std::string mailbox = files.WriteFile(
+        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition) +
+                          Notification("9", "abc", "0x" + kStatus));
+    const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon), mailbox,
+                                            File("000125", kStatus), File("000126", "FFFFFFFFFFFFFFFFFF"),
+                                            File("000127", "0E0000000000000000")};
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        const Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 8u);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::string& source = rows[row][kSource];
+            SCOPED_TRACE(source);
+            const std::string input = source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
+                                                                          : (files.Path() / source).string();
+            shown.ClickRow(IDC_MESSAGE_LIST, static_cast<int>(row));
+            driver.Focus(IDC_PAYLOAD);
+            driver.PressKey(Key::CtrlShiftC);
+            const CliRun cli = RunCli({input});
+            ASSERT_EQ(cli.exitStatus, 0) << cli.err;
+            const std::string copied = driver.ClipboardText();
+            EXPECT_EQ(copied.substr(0, copied.find('\n')), "Input:   " + driver.Text(IDC_PAYLOAD));
+            EXPECT_EQ(copied.substr(copied.find('\n')), cli.out.substr(cli.out.find('\n')));
+        }
+    });
+}
+
+TEST_F(CMessageListDlgTest, UpAndDownMoveThroughTheListAndTheMainWindowFollows) {
+    const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon),
+                                            File("000125", kStatus)};
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition);
+        const struct {
+            Key key;
+            std::string payload;
+            std::vector<std::string> pages;
+        } steps[] = {
+            {Key::Down, kBeacon, {"CZeb3DecodeDlg"}},
+            {Key::Down, kStatus, {"CBganStatusDlg"}},
+            {Key::Down, kStatus, {"CBganStatusDlg"}},  // the last row stays
+            {Key::Up, kBeacon, {"CZeb3DecodeDlg"}},
+        };
+        for (const auto& step : steps) {
+            shown.PressKeyThroughWindow(step.key);
+            EXPECT_EQ(driver.Text(IDC_PAYLOAD), step.payload);
+            EXPECT_EQ(VisiblePages(window), step.pages);
+        }
+        shown.PressKeyThroughWindow(Key::Enter);  // changes nothing, and the list stays
+        EXPECT_TRUE(shown.IsDialogVisible());
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kBeacon);
+        EXPECT_EQ(window.m_zeb3Page.GetControlText(IDC_DATE_TIME), "07/04/07 13:45:30");
+    });
+}
+
+// The position column reads each message as the page on show does: the
+// ZEB-3 report's adjusted position under the bias, or the ZEB-1 reading.
+TEST_F(CMessageListDlgTest, ThePositionColumnFollowsTheTabAndTheBias) {
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon)});
+        CDialogDriver shown(ReadList());
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        auto position = [&] { return ShownRows(shown).at(0).at(kPositionColumn); };
+        auto onPage = [&](const CDialog& page, int latitude, int longitude) {
+            return page.GetControlText(latitude) + " " + page.GetControlText(longitude);
+        };
+
+        CDialogDriver page(window.m_zeb3Page);
+        page.ReplaceText(IDC_BIAS_LATITUDE, "45-00.000N");
+        page.PressKey(Key::Tab);
+        EXPECT_EQ(position(), "0-30.123N 122-15.456W");
+        EXPECT_EQ(position(), onPage(window.m_zeb3Page, IDC_ADJUSTED_LATITUDE, IDC_ADJUSTED_LONGITUDE));
+        page.ReplaceText(IDC_BIAS_LONGITUDE, "2-00.000W");
+        page.PressKey(Key::Enter);
+        EXPECT_EQ(position(), "0-30.123N 120-15.456W");
+        shown.RestPointerOnCell(IDC_MESSAGE_LIST, 0, static_cast<int>(kPositionColumn));
+        EXPECT_THAT(shown.ShownToolTip(), HasSubstr("0.50205"));
+
+        driver.ClickTab(IDC_RESULT_TABS, 0);
+        EXPECT_EQ(position(), onPage(window.m_zeb1Page, IDC_ZEB1_LATITUDE, IDC_ZEB1_LONGITUDE));
+        EXPECT_EQ(ShownRows(shown).at(0).at(kKind), "position with user data (kind 1)");
+        driver.ClickTab(IDC_RESULT_TABS, 1);
+        EXPECT_EQ(position(), "0-30.123N 120-15.456W");
+    });
+}
+
+// ---- Sorting
+
+TEST_F(CMessageListDlgTest, AHeadingClickSortsByItsColumnAndASecondTurnsTheOrder) {
+    const std::vector<std::string> paths = {File("10", kPosition), File("9", kBeacon), File("100", kStatus),
+                                            files.WriteFile("broken.sbd", "x")};
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        shown.ClickRow(IDC_MESSAGE_LIST, 1);  // the beacon, MOMSN 9
+        ASSERT_EQ(driver.Text(IDC_PAYLOAD), kBeacon);
+
+        // Numbers as numbers, and a row without a MOMSN last either way.
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("9", "10", "100", ""));
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("100", "10", "9", ""));
+
+        // The message on show stays the current row wherever it moved to.
+        shown.PressKeyThroughWindow(Key::Up);
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition);
+    });
+}
+
+// Rows that arrive while the list is sorted take their places in the order.
+TEST_F(CMessageListDlgTest, RowsReadAfterASortTakeTheirPlaceInIt) {
+    const std::filesystem::path folder = files.Path() / "device";
+    std::filesystem::create_directory(folder);
+    constexpr int kFiles = 2000;
+    for (int i = 0; i < kFiles; ++i)
+        std::ofstream(folder / (kImei + "_" + std::to_string(i) + ".sbd"), std::ios::binary) << Bytes(kPosition);
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {folder.string()});
+        CDialogDriver shown(*window.MessageList());
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
+        ReadList();
+        const std::vector<std::string> momsns = Column(ShownRows(shown), kMomsn);
+        ASSERT_EQ(momsns.size(), static_cast<std::size_t>(kFiles));
+        for (int row = 0; row < kFiles; ++row) ASSERT_EQ(momsns[row], std::to_string(kFiles - 1 - row)) << row;
+    });
+}
+
+// ---- Export
+
+struct ExportCase {
+    const char* name;
+    int filterIndex;
+    const char* format;
+    bool zeb1Tab;
+    bool selectedOnly;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class CMessageListExportTest : public CMessageListDlgTest, public ::testing::WithParamInterface<ExportCase> {};
+
+// The file equals what the command-line decoder writes for the rows' inputs
+// in the order shown, with the reading and the bias on show.
+TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte) {
+    const ExportCase& c = GetParam();
+    const std::string mailbox = files.WriteFile(
+        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+    const std::vector<std::string> paths = {File("000123", kPosition), mailbox,
+                                            files.WriteFile("short.sbd", "1234"), File("000125", kStatus)};
+    // Named without an extension: the format chosen gives it one.
+    const std::string saved = (files.Path() / "saved").string() + "." + c.format;
+    FileDialogRequest asked;
+    SetFileDialogSink([&](const FileDialogRequest& request) {
+        asked = request;
+        return FileDialogAnswer{true, {(files.Path() / "saved").string()}, c.filterIndex};
+    });
+    std::vector<std::string> inputs;
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, paths);
+        CDialogDriver shown(ReadList());
+        ASSERT_EQ(ShownRows(shown).size(), 5u);
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kSource));
+        const Rows rows = ShownRows(shown);
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);  // a position report: its page takes the bias
+        ASSERT_EQ(rows[0][kKind], "ZEB-3 report, position (type 17)");
+        CDialogDriver page(window.m_zeb3Page);
+        page.ReplaceText(IDC_BIAS_LATITUDE, "1-00.000S");
+        page.PressKey(Key::Tab);
+        if (c.zeb1Tab) driver.ClickTab(IDC_RESULT_TABS, 0);
+        if (c.selectedOnly) {
+            shown.ClickRow(IDC_MESSAGE_LIST, 1);
+            shown.ClickRow(IDC_MESSAGE_LIST, 3, Modifier::Ctrl);
+            shown.Click(IDC_EXPORT_SELECTED_ONLY);
+        }
+        // The inputs as the rows name them: a file's path, a notification's
+        // "<path>#<number>".
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (c.selectedOnly && row != 1 && row != 3) continue;
+            const std::string& source = rows[row][kSource];
+            inputs.push_back(source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
+                                                                   : (files.Path() / source).string());
+        }
+        shown.Click(IDC_EXPORT);
+        EXPECT_THAT(shown.Text(IDC_LIST_STATUS),
+                    HasSubstr("Exported " + std::to_string(inputs.size()) + " rows to \"" + saved + "\"."));
+        EXPECT_THAT(shown.Messages(), IsEmpty());
+    });
+    EXPECT_FALSE(asked.open);
+    std::vector<std::string> arguments = {"--format", c.format, "--bias-lat", "1-00.000S"};
+    // The reading matters to the maps only; a table holds both.
+    if (c.zeb1Tab && std::string(c.format) != "csv") arguments.insert(arguments.end(), {"--family", "zeb1"});
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    const CliRun cli = RunCli(arguments);
+    ASSERT_FALSE(cli.out.empty()) << cli.err;
+    EXPECT_EQ(ReadFile(saved), cli.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CMessageListExportTest,
+    ::testing::Values(ExportCase{"CsvAllRows", 1, "csv", false, false},
+                      ExportCase{"GeoJsonAllRows", 2, "geojson", false, false},
+                      ExportCase{"KmlZeb1Reading", 3, "kml", true, false},
+                      ExportCase{"GpxSelectedRows", 4, "gpx", false, true},
+                      ExportCase{"CsvSelectedRowsZeb1", 1, "csv", true, true}),
+    [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CMessageListDlgTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    const std::string into = (files.Path() / "no such folder" / "x.csv").string();
+    SetFileDialogSink([&](const FileDialogRequest&) { return FileDialogAnswer{true, {into}, 1}; });
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon)});
+        CDialogDriver shown(ReadList());
+        shown.Click(IDC_EXPORT);
+        ASSERT_EQ(shown.Messages().size(), 1u);
+        EXPECT_THAT(shown.Messages().front().text, HasSubstr("Cannot write \"" + into + "\""));
+    });
+}
+
+// ---- Opening and closing
+
+TEST_F(CMessageListDlgTest, OpenTakesManyFilesFromCtrlOOrTheWindowMenu) {
+    const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon)};
+    std::vector<FileDialogRequest> asked;
+    bool answer = false;
+    SetFileDialogSink([&](const FileDialogRequest& request) {
+        asked.push_back(request);
+        return FileDialogAnswer{answer, answer ? paths : std::vector<std::string>{}, 1};
+    });
+    Run([&] {
+        driver.PressKeys("Ctrl+O");  // cancelled: no list
+        EXPECT_EQ(window.MessageList(), nullptr);
+        answer = true;
+        driver.RightClickFreeArea();
+        ASSERT_TRUE(driver.ChooseMenuItem("&Open..."));
+        CDialogDriver shown(ReadList());
+        EXPECT_EQ(ShownRows(shown).size(), 2u);
+        shown.PressKeyThroughWindow(Key::Escape);
+        EXPECT_FALSE(shown.IsDialogVisible());
+
+        driver.Focus(IDC_PAYLOAD);
+        driver.PressKeys("Ctrl+O");  // the same window, shown again with the files read afresh
+        EXPECT_TRUE(shown.IsDialogVisible());
+        ReadList();
+        EXPECT_EQ(ShownRows(shown).size(), 2u);
+    });
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[0].open);
+    EXPECT_EQ(asked[0].flags & kAllowMultiSelect, static_cast<unsigned>(kAllowMultiSelect));
+}
+
+// Escape stops a long reading at once and keeps what was read on show; a
+// second Escape hides the list. The main window goes on, and closing it
+// while the list reads ends everything cleanly.
+TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
+    const std::filesystem::path folder = files.Path() / "many";
+    std::filesystem::create_directory(folder);
+    for (int i = 0; i < 3000; ++i)
+        std::ofstream(folder / (std::to_string(i) + ".sbd"), std::ios::binary) << Bytes(kPosition);
+    const int result = Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {folder.string()});
+        CMessageListDlg* list = window.MessageList();
+        ASSERT_NE(list, nullptr);
+        CDialogDriver shown(*list);
+        shown.PressKeyThroughWindow(Key::Escape);
+        EXPECT_FALSE(list->IsReading());
+        EXPECT_TRUE(shown.IsDialogVisible());
+        const std::string status = shown.Text(IDC_LIST_STATUS);
+        EXPECT_THAT(status, ::testing::StartsWith("Stopped after "));
+        EXPECT_THAT(status, HasSubstr("Rows: " + std::to_string(ShownRows(shown).size()) + " "));
+        shown.PressKeyThroughWindow(Key::Escape);
+        EXPECT_FALSE(shown.IsDialogVisible());
+
+        driver.DropFiles(IDC_PAYLOAD, {folder.string()});  // and again, closing the window while it reads
+        driver.Focus(IDC_PAYLOAD);
+        driver.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+// ---- A picture of the two windows side by side
+
+TEST_F(CMessageListDlgTest, PicturesOfTheListBesideTheMainWindow) {
+    const std::string mailbox = files.WriteFile(
+        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon), mailbox,
+                                       File("000125", kStatus), files.WriteFile("short.sbd", "1234")});
+        CDialogDriver shown(ReadList());
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        EXPECT_TRUE(driver.SaveScreenshot("message_list_main_window.png"));
+        EXPECT_TRUE(shown.SaveScreenshot("message_list.png"));
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kKind));
+        shown.ClickRow(IDC_MESSAGE_LIST, 3, Modifier::Shift);
+        shown.ResizeWindow(1300, 420);
+        EXPECT_TRUE(shown.SaveScreenshot("message_list_wide.png"));
+    });
+}
+
+}  // namespace
