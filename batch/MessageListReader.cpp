@@ -1,6 +1,8 @@
 #include "batch/MessageListReader.h"
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 #include <string_view>
 
 #include "cli/MessageFolder.h"
@@ -90,6 +92,8 @@ void MessageListReader::Read(const std::stop_token& stop, const std::vector<std:
         if (stop.stop_requested()) break;
         if (MessageFolder::IsFolderArgument(path))
             ReadFolder(stop, path);
+        else if (IsPayloadArgument(path))
+            ReadPayload(path);
         else
             ReadFile(stop, path);
     }
@@ -117,6 +121,24 @@ void MessageListReader::ReadFile(const std::stop_token& stop, const std::string&
         ReadAttachment(path);
     else
         ReadNotifications(stop, path);
+    FileDone();
+}
+
+// A payload among the program's arguments is a row of its own, as the
+// command line takes it; a file of that name is still read as a file.
+bool MessageListReader::IsPayloadArgument(const std::string& path) {
+    std::error_code error;
+    return InputResolver::PayloadFromArgument(path) && !std::filesystem::exists(path, error);
+}
+
+void MessageListReader::ReadPayload(const std::string& argument) {
+    std::istringstream noStandardInput;
+    InputResolver resolver(noStandardInput);
+    MessageRow row;
+    row.source = argument;
+    row.input = argument;
+    Resolve(row, resolver.Resolve(argument));
+    Add(std::move(row));
     FileDone();
 }
 

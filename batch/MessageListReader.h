@@ -43,6 +43,8 @@ private:
     void Read(const std::stop_token& stop, const std::vector<std::string>& paths);
     void ReadFolder(const std::stop_token& stop, const std::string& path);
     void ReadFile(const std::stop_token& stop, const std::string& path);
+    static bool IsPayloadArgument(const std::string& path);
+    void ReadPayload(const std::string& argument);
     void ReadAttachment(const std::string& path);
     void ReadNotifications(const std::stop_token& stop, const std::string& path);
     void Add(MessageRow row);

@@ -60,6 +60,21 @@ TEST(MessageListReader, FilesGiveOneRowEachInTheOrderGiven) {
     for (const MessageRow& row : rows) EXPECT_EQ(row.error, "");
 }
 
+// The program's arguments may mix payloads with files, as the command line's do.
+TEST(MessageListReader, APayloadAmongThePathsIsARowOfItsOwn) {
+    const TempDirectory directory;
+    const std::string file = directory.WriteFile("300234010753370_000123.sbd", PayloadBytes(kPosition));
+    const std::vector<MessageRow> rows = ReadRows({"0x" + kBeacon, file, "0x" + kBeacon + "0"});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].source, "0x" + kBeacon);
+    EXPECT_EQ(rows[0].input, "0x" + kBeacon);
+    ASSERT_TRUE(rows[0].message);
+    EXPECT_EQ(rows[0].message->zeb3Outcome.kind, Zeb3Kind::Beacon);
+    EXPECT_EQ(rows[1].message->zeb3Outcome.kind, Zeb3Kind::Position);
+    EXPECT_FALSE(rows[2].message) << "19 digits are no payload, and no file of that name exists";
+    EXPECT_NE(rows[2].error, "");
+}
+
 // Nothing in a folder stops the reading or hangs it: every file the list
 // takes is a row, with the main window's message where it gives no payload.
 TEST(MessageListReader, FolderGivesItsAttachmentsAndNotificationsInNameOrder) {
