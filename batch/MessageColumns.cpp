@@ -14,34 +14,16 @@
 #include "geo/DecimalDegrees.h"
 #include "geo/TextTrim.h"
 #include "report/DegreesText.h"
+#include "report/KindText.h"
 
 namespace {
 
-// The headings the text report gives the two readings, after "ZEB-1: " and
-// "ZEB-3 & Up: ".
-constexpr std::array<std::string_view, 4> kZeb1Kinds = {
-    "position with status (kind 0)", "position with user data (kind 1)", "user data (kind 2)",
-    "setup (kind 3)"};
-
-std::string_view Zeb3KindName(Zeb3Kind kind) {
-    switch (kind) {
-        case Zeb3Kind::Combined: return "combined";
-        case Zeb3Kind::Bit: return "BIT";
-        case Zeb3Kind::Position: return "position";
-        case Zeb3Kind::CcConfirmation: return "C&C confirmation";
-        case Zeb3Kind::Beacon: return "beacon";
-        case Zeb3Kind::NotAReport: break;
-    }
-    return "no report";
-}
-
 std::string KindText(const DecodedMessage& message, MapFamily family) {
     if (family == MapFamily::Zeb1)
-        return std::string(kZeb1Kinds[static_cast<std::size_t>(message.zeb1Outcome.kind) % kZeb1Kinds.size()]);
+        return Zeb1KindText(message.zeb1Outcome.kind);
     switch (message.page) {
         case ResultPage::Zeb3Report:
-            return "ZEB-3 report, " + std::string(Zeb3KindName(message.zeb3Outcome.kind)) + " (type " +
-                   std::to_string(Zeb3ReportDecoder::MessageType(message.payload)) + ")";
+            return Zeb3ReportKindText(message.zeb3Outcome.kind, Zeb3ReportDecoder::MessageType(message.payload));
         case ResultPage::BganStatus: return "BGAN status message";
         case ResultPage::InvalidMessage: break;
     }

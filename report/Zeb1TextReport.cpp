@@ -5,12 +5,10 @@
 
 #include "geo/CoordinateText.h"
 #include "report/DegreesText.h"
+#include "report/KindText.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kKindTitles = {
-    "ZEB-1: position with status (kind 0)", "ZEB-1: position with user data (kind 1)",
-    "ZEB-1: user data (kind 2)", "ZEB-1: setup (kind 3)"};
 constexpr std::array<std::string_view, Zeb1MessageFields::kAlarmCount> kAlarmLabels = {
     "Alarm 1", "Alarm 2", "Alarm 3", "Alarm 4"};
 constexpr std::array<std::string_view, Zeb1MessageFields::kChannelCount> kChannelNames = {
@@ -71,7 +69,7 @@ void AddGroup(ReportSection& section, Zeb1Group group, const Zeb1MessageFields& 
 
 void Zeb1TextReport::Write(ReportSection& section, const Zeb1Outcome& outcome,
                            const Zeb1MessageFields& fields, std::string& out) {
-    section.Begin(kKindTitles[static_cast<std::size_t>(outcome.kind) % kKindTitles.size()], 0);
+    section.Begin("ZEB-1: " + Zeb1KindText(outcome.kind), 0);
     for (Zeb1Group group : outcome.groups) AddGroup(section, group, fields);
     section.WriteTo(out);
 }

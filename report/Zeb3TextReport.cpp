@@ -6,20 +6,9 @@
 #include "geo/CoordinateText.h"
 #include "geo/FixedText.h"
 #include "report/DegreesText.h"
+#include "report/KindText.h"
 
 namespace {
-
-const char* KindName(Zeb3Kind kind) {
-    switch (kind) {
-        case Zeb3Kind::Combined: return "combined";
-        case Zeb3Kind::Bit: return "BIT";
-        case Zeb3Kind::Position: return "position";
-        case Zeb3Kind::CcConfirmation: return "C&C confirmation";
-        case Zeb3Kind::Beacon: return "beacon";
-        case Zeb3Kind::NotAReport: break;
-    }
-    return "no report";
-}
 
 std::string GroupNames(const Zeb3Outcome& outcome) {
     std::string names;
@@ -109,8 +98,7 @@ void WriteBeacon(ReportSection& section, const Zeb3ReportFields& fields, std::st
 
 void Zeb3TextReport::Write(ReportSection& section, int type, const Zeb3Outcome& outcome,
                            const Zeb3ReportFields& fields, std::string& out) {
-    out.append("ZEB-3 & Up: ZEB-3 report, ").append(KindName(outcome.kind)).append(" (type ");
-    out.append(NumberText(type)).append(")\n");
+    out.append("ZEB-3 & Up: ").append(Zeb3ReportKindText(outcome.kind, type)).append("\n");
     section.Begin("", 2);
     section.Add("Groups", GroupNames(outcome));
     section.WriteTo(out);
