@@ -148,6 +148,7 @@ void CDialog::ShowWindow(ShowCommand command) {
             window->hide();
         } else {
             m_impl->m_ended = false;
+            m_impl->PlaceBesideOwner();
             window->show();
         }
     }
@@ -340,6 +341,7 @@ void CDialog::BringToFront() {
     DialogWindow* window = m_impl->Window();
     if (window == nullptr) return;
     m_impl->m_ended = false;
+    m_impl->PlaceBesideOwner();
     window->show();
     window->raise();
     window->activateWindow();

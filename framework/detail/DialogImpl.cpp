@@ -23,6 +23,7 @@
 #include "framework/detail/LineEdit.h"
 #include "framework/detail/ListViewWidget.h"
 #include "framework/detail/DialogProfile.h"
+#include "framework/detail/WindowPlacement.h"
 #include "framework/detail/PlainEdit.h"
 #include "framework/detail/TabControlWidget.h"
 #include "framework/DialogTemplateRegistry.h"
@@ -61,6 +62,8 @@ bool CDialogImpl::BuildWindow() {
 
     m_ended = false;
     m_destroying = false;
+    m_placed = false;
+    m_placementTries = 0;
     m_window = new DialogWindow(*this, parentWindow, child);
     m_window->setFont(DialogFont::FromTemplate(m_template->fontName, m_template->fontPointSize));
     const DialogUnits units = DialogFont::UnitsOf(m_window->font());
@@ -260,6 +263,27 @@ void CDialogImpl::ReturnFocusTo(int id, bool selectAll) {
     // the handler that failed has written its fields back.
     if (FocusNotifications::IsChangeUnderWay()) QTimer::singleShot(0, control, refocus);
     else refocus();
+}
+
+// A window that opens before its owner is shown (the program's start-up) is
+// placed once the owner's loop runs and the owner is on the screen.
+void CDialogImpl::PlaceBesideOwner() {
+    if (m_placed || m_window == nullptr || IsChild()) return;
+    QWidget* owner = m_window->parentWidget();
+    if (owner == nullptr) return;
+    // An owner that never shows leaves the window where the system puts it.
+    constexpr int kTries = 10;
+    if (!owner->isVisible() && ++m_placementTries < kTries) {
+        QTimer::singleShot(0, m_window, [this] { PlaceBesideOwner(); });
+        return;
+    }
+    m_placed = true;
+    if (!owner->isVisible()) return;
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr) return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize size = m_window->isVisible() ? m_window->frameGeometry().size() : m_window->size();
+    m_window->move(WindowPlacement::Beside(ownerFrame, size, screen->availableGeometry()));
 }
 
 void CDialogImpl::OnShown() {

@@ -53,6 +53,9 @@ public:
     void OnCloseBox();
     void OnShown();
     void OnResized();
+    // Before a window of its own is first shown: puts it beside its owner,
+    // once the owner is on the screen.
+    void PlaceBesideOwner();
     // Keeps a resizable window's size in the profile for its next opening.
     void RememberSize();
     bool PopupSystemMenu(const QPoint& globalPosition);
@@ -69,6 +72,8 @@ public:
     int m_exchangeDepth = 0;
     bool m_destroying = false;  // events from widgets being deleted are dropped
     bool m_ended = false;
+    bool m_placed = false;
+    int m_placementTries = 0;
     std::unique_ptr<CMenu> m_systemMenu;
 
 private:

@@ -254,6 +254,11 @@ TEST_F(ListTest, AModelessListTakesInputWhileItsOwnerRunsModally) {
         list.m_list.SetItemCount(5);
         CDialogDriver listDriver(list);
         listDriver.ProcessEvents();
+        // It opens beside its owner, not over it.
+        const CDialogDriver::Box a = ownerDriver.WindowBox(), b = listDriver.WindowBox();
+        EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y)
+            << "owner at " << a.x << "," << a.y << " " << a.width << "x" << a.height << ", list at " << b.x << ","
+            << b.y << " " << b.width << "x" << b.height;
         listDriver.ClickRow(IDC_LIST, 1);
         listDriver.PressKeyThroughWindow(Key::Down);
         listDriver.PressKeyThroughWindow(Key::Down);
