@@ -8,6 +8,7 @@
 #include "pages/Zeb3ControlGroups.h"
 #include "pages/Zeb3ControlSources.h"
 #include "res/ResourceIds.h"
+#include "res/Zeb3DecodeIds.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ bool CZeb3DecodeDlg::ReadPage() {
     if (failed != IDC_BIAS_LONGITUDE) DDX_Longitude(&dx, IDC_BIAS_LONGITUDE, m_report.m_biasLongitude);
     DDX_Latitude(&dx, IDC_ADJUSTED_LATITUDE, m_report.m_adjustedLatitude);
     DDX_Longitude(&dx, IDC_ADJUSTED_LONGITUDE, m_report.m_adjustedLongitude);
+    TellBiasTaken();
     return false;
 }
 
@@ -156,6 +158,13 @@ bool CZeb3DecodeDlg::ReadPage() {
 void CZeb3DecodeDlg::ApplyBias() {
     Zeb3ReportDecoder::ApplyBias(m_kind, m_report);
     UpdateData(false);
+    TellBiasTaken();
+}
+
+// The window that holds the page shows the bias beyond it (the positions of
+// its message list), so it hears of every bias the page takes.
+void CZeb3DecodeDlg::TellBiasTaken() {
+    if (CDialog* parent = GetParent()) parent->SendCommand(ID_BIAS_TAKEN);
 }
 
 void CZeb3DecodeDlg::OnEnSetfocusBiasLatitude() {

@@ -49,6 +49,7 @@ private:
     void ShowBatteryArrangement(BatteryArrangement arrangement);
     void LeaveBias();
     bool ReadPage();
+    void TellBiasTaken();
     void ApplyBias();
     bool BiasHasFocus() const;
 

@@ -65,3 +65,8 @@ enum Zeb3DecodeControlId : int {
 // Every check box of the report pages sends its command in this range.
 inline constexpr int IDC_FIRST_INDICATOR = 3000;
 inline constexpr int IDC_LAST_INDICATOR = 3049;
+
+// What the page tells the window that holds it.
+enum Zeb3PageCommandId : int {
+    ID_BIAS_TAKEN = 32780,  // a bias was read: what follows it beyond the page follows it now
+};

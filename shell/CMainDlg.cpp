@@ -16,6 +16,7 @@
 #include "res/ResourceIds.h"
 #include "res/ShellIds.h"
 #include "res/StringTable.h"
+#include "res/Zeb3DecodeIds.h"
 #include "intake/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CMessageListDlg.h"
@@ -60,7 +61,7 @@ std::vector<TextRange> DigitRanges(const std::bitset<BitSource::kHexDigitCount>&
 
 CMainDlg::CMainDlg(CDialog* parent)
     : CDialog(IDD_MAIN, parent),
-      m_zeb3Page(this, [this] { TellListPositionReading(); }),
+      m_zeb3Page(this),
       m_zeb1Page(this),
       m_bganPage(this),
       m_invalidPage(this) {}
@@ -104,6 +105,7 @@ std::span<const MessageMapEntry> CMainDlg::GetMessageMap() const {
         Map::TabSelChange(IDC_RESULT_TABS, &CMainDlg::OnTcnSelchangeTab),
         Map::Command(ID_COPY_REPORT, &CMainDlg::OnCopyReport),
         Map::Command(ID_OPEN_MESSAGES, &CMainDlg::OnOpenMessages),
+        Map::Command(ID_BIAS_TAKEN, &CMainDlg::TellListPositionReading),
         Map::SysCommand(&CMainDlg::OnSysCommand),
     };
     return kEntries;

@@ -11,9 +11,9 @@
 #include "framework/CTabCtrl.h"
 #include "pages/CBganStatusDlg.h"
 #include "pages/CZeb1DecodeDlg.h"
+#include "pages/CZeb3DecodeDlg.h"
 #include "report/DecodedMessage.h"
 #include "shell/CIllMsgDlg.h"
-#include "shell/CMainZeb3Page.h"
 
 class CAboutDlg;
 class CMessageListDlg;
@@ -66,7 +66,7 @@ public:
     // Opened in the message list as soon as the window is up: the command
     // line's several arguments.
     std::vector<std::string> m_listInputs;
-    CMainZeb3Page m_zeb3Page;
+    CZeb3DecodeDlg m_zeb3Page;
     CZeb1DecodeDlg m_zeb1Page;
     CBganStatusDlg m_bganPage;
     CIllMsgDlg m_invalidPage;

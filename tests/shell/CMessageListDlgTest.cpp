@@ -552,6 +552,14 @@ TEST_F(CMessageListDlgTest, OpenTakesManyFilesFromCtrlOOrTheWindowMenu) {
 // Escape stops a long reading at once and keeps what was read on show; a
 // second Escape hides the list. The main window goes on, and closing it
 // while the list reads ends everything cleanly.
+// A count as the status line writes it: 1,387.
+std::string Grouped(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
     const std::filesystem::path folder = files.Path() / "many";
     std::filesystem::create_directory(folder);
@@ -567,7 +575,7 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
         EXPECT_TRUE(shown.IsDialogVisible());
         const std::string status = shown.Text(IDC_LIST_STATUS);
         EXPECT_THAT(status, ::testing::StartsWith("Stopped after "));
-        EXPECT_THAT(status, HasSubstr("Rows: " + std::to_string(ShownRows(shown).size()) + " "));
+        EXPECT_THAT(status, HasSubstr("Rows: " + Grouped(ShownRows(shown).size()) + " "));
         shown.PressKeyThroughWindow(Key::Escape);
         EXPECT_FALSE(shown.IsDialogVisible());
 
