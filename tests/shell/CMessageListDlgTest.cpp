@@ -250,6 +250,53 @@ TEST_F(CMessageListDlgTest, AMailboxExportDroppedAloneGivesARowPerNotification) 
     });
 }
 
+// A device's folder of 10,000 attachment files and a mailbox export of 1,000
+// notifications, dropped together: every row is there, and the list's export
+// of them all is the command-line decoder's table of the same two inputs, so
+// every row decoded as the command line decodes it.
+TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsTheCommandLineReadsThem) {
+    const std::string kinds[] = {kPosition, kBeacon, kStatus, "FFFFFFFFFFFFFFFFFF"};
+    const std::filesystem::path folder = files.Path() / "device";
+    std::filesystem::create_directory(folder);
+    for (int i = 0; i < 10000; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "%s_%06d.sbd", kImei.c_str(), i);
+        std::ofstream(folder / name, std::ios::binary) << Bytes(kinds[i % 4]);
+    }
+    std::string mails;
+    for (int i = 0; i < 1000; ++i)
+        mails += Notification(std::to_string(i), std::to_string(1797414067 + i), kinds[i % 4]);
+    const std::string mailbox = files.WriteFile("mailbox.txt", mails);
+    const std::string saved = (files.Path() / "all.csv").string();
+    SetFileDialogSink([&](const FileDialogRequest&) { return FileDialogAnswer{true, {saved}, 1}; });
+    std::vector<std::string> sampled;
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {folder.string(), mailbox});
+        CDialogDriver shown(ReadList());
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 11,000   Messages: 11,000   Not read: 0");
+        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 10999).front(), "notification 1000");
+        shown.Click(IDC_EXPORT);
+        // A few rows shown in the main window, as Ctrl+Shift+C copies them.
+        for (const int row : {0, 4999, 10000, 10999}) {
+            shown.ClickRow(IDC_MESSAGE_LIST, row);
+            driver.Focus(IDC_PAYLOAD);
+            driver.PressKey(Key::CtrlShiftC);
+            sampled.push_back(driver.ClipboardText());
+        }
+    });
+    const CliRun table = RunCli({"--format", "csv", folder.string(), mailbox});
+    ASSERT_EQ(table.exitStatus, 0) << table.err;
+    EXPECT_EQ(ReadFile(saved), table.out);
+    const std::string inputs[] = {(folder / (kImei + "_000000.sbd")).string(),
+                                  (folder / (kImei + "_004999.sbd")).string(), mailbox + "#1", mailbox + "#1000"};
+    ASSERT_EQ(sampled.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(inputs[i]);
+        const CliRun cli = RunCli({inputs[i]});
+        EXPECT_EQ(sampled[i].substr(sampled[i].find('\n')), cli.out.substr(cli.out.find('\n')));
+    }
+}
+
 // ---- The main window follows the list
 
 // Each row in turn, a notification among files, as the main window would
