@@ -5,25 +5,13 @@
 #include <vector>
 
 #include "batch/MessageListExport.h"
-#include "cli/DecoderCli.h"
 #include "tests/batch/ReadRows.h"
+#include "tests/cli/CliProcess.h"
 #include "tests/cli/TempDirectory.h"
 
 namespace {
 
 constexpr std::int32_t kOneDegree = 60000;
-
-// What zeb4decode-cli writes for `arguments`, run in-process.
-std::string RunDecoder(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "zeb4decode-cli");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    DecoderCli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return out.str();
-}
 
 std::string Export(const std::vector<const MessageRow*>& rows, ExportFormat format, MapFamily family,
                    std::int32_t biasLatitude, std::int32_t biasLongitude) {
@@ -86,11 +74,11 @@ TEST_P(MessageListExport, EqualsTheCommandLineByteForByte) {
         arguments.push_back(row.input);
     }
     const std::string exported = Export(all, c.format, c.family, biasLatitude, biasLongitude);
-    EXPECT_EQ(exported, RunDecoder(arguments));
+    EXPECT_EQ(exported, RunCliInProcess(arguments).out);
     // The folder itself as the one argument.
     arguments = Arguments(c);
     arguments.push_back(Utf8Name(m_directory.Path()));
-    EXPECT_EQ(exported, RunDecoder(arguments));
+    EXPECT_EQ(exported, RunCliInProcess(arguments).out);
 
     // A selection: every other row, notifications of the file among them.
     std::vector<const MessageRow*> selected;
@@ -99,7 +87,8 @@ TEST_P(MessageListExport, EqualsTheCommandLineByteForByte) {
         selected.push_back(&m_rows[row]);
         arguments.push_back(m_rows[row].input);
     }
-    EXPECT_EQ(Export(selected, c.format, c.family, biasLatitude, biasLongitude), RunDecoder(arguments));
+    EXPECT_EQ(Export(selected, c.format, c.family, biasLatitude, biasLongitude),
+              RunCliInProcess(arguments).out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +114,7 @@ TEST(MessageListExportFailure, FolderWithoutMessagesFailsAlike) {
                                  "\" holds no attachment file (\".sbd\") and no notification text "
                                  "(\".txt\", \".eml\", \".mbox\")");
     EXPECT_EQ(Export({&rows[0]}, ExportFormat::Csv, MapFamily::Zeb3, 0, 0),
-              RunDecoder({"--format", "csv", folder}));
+              RunCliInProcess({"--format", "csv", folder}).out);
 }
 
 TEST(MessageListExportFailure, FailedOutputIsReported) {

@@ -1,5 +1,7 @@
 #include "tests/cli/CliProcess.h"
 
+#include <sstream>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <sys/wait.h>
 #endif
 
+#include "cli/DecoderCli.h"
 #include "tests/cli/TempDirectory.h"
 
 namespace {
@@ -165,3 +168,16 @@ CliRun RunShellCommand(const std::string& command) {
 }
 
 #endif
+
+CliRun RunCliInProcess(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv = {"zeb4decode-cli"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun run;
+    run.exitStatus = DecoderCli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}

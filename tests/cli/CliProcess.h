@@ -18,6 +18,10 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& arguments,
               const std::optional<std::string>& standardInput = std::nullopt);
 
+// As RunCli, run in this process through DecoderCli::Run with an empty
+// standard input: for checks that need no process of their own.
+CliRun RunCliInProcess(const std::vector<std::string>& arguments);
+
 // As RunCli, with `redirections` in shell syntax (such as "</" or ">/dev/full")
 // in place of the standard input that RunCli gives. POSIX systems only.
 CliRun RunCliRedirected(const std::vector<std::string>& arguments, const std::string& redirections);

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #endif
 
-#include "cli/DecoderCli.h"
 #include "cli/InputResolver.h"
 #include "cli/NotificationFile.h"
+#include "tests/cli/CliProcess.h"
 #include "tests/cli/TempDirectory.h"
 
 namespace {
@@ -150,43 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"TooLarge", "day.txt#99999999999999999999999", false, "", 0}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
-struct DecoderRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-DecoderRun RunDecoder(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "zeb4decode-cli");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = DecoderCli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
-
 TEST(NotificationFileArguments, WholeFileEqualsItsNotificationsOneByOne) {
     const TempDirectory directory;
     const std::string path = directory.WriteFile("day.txt", kFirstMail + kThirdMail);
-    const DecoderRun whole = RunDecoder({"--format", "csv", path});
-    const DecoderRun oneByOne = RunDecoder({"--format", "csv", path + "#1", path + "#2"});
-    EXPECT_EQ(whole.status, 0) << whole.err;
+    const CliRun whole = RunCliInProcess({"--format", "csv", path});
+    const CliRun oneByOne = RunCliInProcess({"--format", "csv", path + "#1", path + "#2"});
+    EXPECT_EQ(whole.exitStatus, 0) << whole.err;
     EXPECT_EQ(whole.out, oneByOne.out);
     EXPECT_THAT(whole.out, HasSubstr(path + "#2,143412702D340E043C"));
     // Out of order: the file is read again from its start.
-    const DecoderRun backwards = RunDecoder({"--json", path + "#2", path + "#1"});
+    const CliRun backwards = RunCliInProcess({"--json", path + "#2", path + "#1"});
     EXPECT_THAT(backwards.out, HasSubstr("111478C839019A0238"));
-    EXPECT_EQ(backwards.status, 0) << backwards.err;
+    EXPECT_EQ(backwards.exitStatus, 0) << backwards.err;
 }
 
 TEST(NotificationFileArguments, RefusalsNameTheInput) {
     const TempDirectory directory;
     const std::string path = directory.WriteFile("day.txt", kFirstMail);
     const std::string plain = directory.WriteFile("plain.txt", "nothing\n");
-    const DecoderRun run = RunDecoder({"--json", path + "#2", plain, "113C7B"});
-    EXPECT_EQ(run.status, 1);
+    const CliRun run = RunCliInProcess({"--json", path + "#2", plain, "113C7B"});
+    EXPECT_EQ(run.exitStatus, 1);
     EXPECT_THAT(run.err, HasSubstr("\"" + path + "\" holds 1 notifications, so there is no notification 2"));
     EXPECT_THAT(run.err, HasSubstr("\"" + plain + "\" holds no notification"));
     // A name that is no file keeps the message about payloads.
