@@ -247,13 +247,11 @@ void CMainDlg::OnBnClickedClose() {
 
 // Leaving the report page is leaving its bias edit, as a property sheet
 // checks a page before it lets it go: a bias that does not read keeps the
-// page on show.
+// page on show. The read may tell the list of the bias while the tab row
+// still shows the tab chosen, so the list hears again once the tab is back.
 void CMainDlg::OnTcnSelchangeTab() {
-    if (m_zeb3Page.IsWindowVisible() && !m_zeb3Page.LeavePage()) {
-        m_tabCtrl.SetCurSel(kZeb3AndUpTab);
-        return;
-    }
-    ShowCurrentPage();
+    if (m_zeb3Page.IsWindowVisible() && !m_zeb3Page.LeavePage()) m_tabCtrl.SetCurSel(kZeb3AndUpTab);
+    else ShowCurrentPage();
     TellListPositionReading();
 }
 

@@ -428,6 +428,14 @@ TEST_F(CMessageListDlgTest, ThePositionColumnFollowsTheTabAndTheBias) {
         EXPECT_EQ(ShownRows(shown).at(0).at(kKind), "position with user data (kind 1)");
         driver.ClickTab(IDC_RESULT_TABS, 1);
         EXPECT_EQ(position(), "0-30.123N 120-15.456W");
+
+        // A switch that a half-typed bias holds back leaves the ZEB-3 reading.
+        page.ReplaceText(IDC_BIAS_LATITUDE, "1-0");
+        driver.PressKey(Key::CtrlTab);
+        EXPECT_EQ(page.Messages().size(), 1u);
+        EXPECT_EQ(window.m_tabCtrl.GetCurSel(), 1);
+        EXPECT_EQ(ShownRows(shown).at(0).at(kKind), "ZEB-3 report, position (type 17)");
+        EXPECT_EQ(position(), "0-30.123N 120-15.456W");
     });
 }
 
