@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "batch/MessageStatus.h"
-#include "cli/MapPosition.h"
+#include "output/MapPosition.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "geo/CCoordinate.h"
 #include "geo/CoordinateText.h"

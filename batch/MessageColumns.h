@@ -7,7 +7,7 @@
 
 #include "batch/MessageRow.h"
 #include "batch/SortKey.h"
-#include "cli/CliOptions.h"
+#include "output/MapFamily.h"
 
 enum class MessageColumn { Source, Imei, Momsn, Time, Kind, Position, Status };
 

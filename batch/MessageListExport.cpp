@@ -3,32 +3,15 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/CsvReport.h"
-#include "cli/GeoJsonReport.h"
-#include "cli/GpxReport.h"
-#include "cli/KmlReport.h"
+#include "output/ReportWriter.h"
 #include "report/PayloadDecoder.h"
 
-namespace {
-
 // No track: the list exports its messages, not a journey through them.
-std::unique_ptr<ReportWriter> MakeWriter(ExportFormat format, MapFamily family, std::ostream& out,
-                                         std::ostream& err) {
-    switch (format) {
-        case ExportFormat::GeoJson: return std::make_unique<GeoJsonReport>(out, err, family, false);
-        case ExportFormat::Kml: return std::make_unique<KmlReport>(out, err, family, false);
-        case ExportFormat::Gpx: return std::make_unique<GpxReport>(out, err, family, false);
-        case ExportFormat::Csv: break;
-    }
-    return std::make_unique<CsvReport>(out);
-}
-
-}  // namespace
-
-bool ExportMessageRows(std::span<const MessageRow* const> rows, ExportFormat format,
-                       MapFamily family, std::int32_t biasLatitude, std::int32_t biasLongitude,
-                       std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<ReportWriter> writer = MakeWriter(format, family, out, err);
+MessageListExportResult ExportMessageRows(std::span<const MessageRow* const> rows,
+                                          const ReportFormat& format, MapFamily family,
+                                          std::int32_t biasLatitude, std::int32_t biasLongitude,
+                                          std::ostream& out) {
+    const std::unique_ptr<ReportWriter> writer = format.make(out, WriterSettings{family, false});
     DecodedMessage message;
     for (const MessageRow* row : rows) {
         if (!out.good()) break;
@@ -41,5 +24,8 @@ bool ExportMessageRows(std::span<const MessageRow* const> rows, ExportFormat for
     }
     writer->Finish();
     out.flush();
-    return out.good();
+    MessageListExportResult result;
+    result.written = out.good();
+    if (const MapTally* tally = writer->Tally()) result.tally = *tally;
+    return result;
 }

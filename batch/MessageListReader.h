@@ -11,12 +11,10 @@
 #include "batch/MessageRow.h"
 
 // Reads the messages of a list of paths on a thread of its own, so that a
-// window stays answering while 10,000 files are read, exactly as the command
-// line reads the same paths as its inputs. An attachment file (".sbd") gives
-// one row; a folder gives the rows of its attachment files and notification
-// texts (MessageFolder); any other file is read as a text of notifications,
-// one row each. A file that cannot be read, or holds no message, is a row
-// with its error. Memory grows with the rows, never with the size of a file.
+// window stays answering while 10,000 files are read, through the command
+// line's own input walker: a row for each message or failure that the
+// command line reports for the same paths as its inputs. Memory grows with
+// the rows, never with the size of a file.
 class MessageListReader {
 public:
     struct Progress {
@@ -40,15 +38,10 @@ public:
     std::vector<MessageRow> TakeRows();
 
 private:
+    class Sink;
+
     void Read(const std::stop_token& stop, const std::vector<std::string>& paths);
-    void ReadFolder(const std::stop_token& stop, const std::string& path);
-    void ReadFile(const std::stop_token& stop, const std::string& path);
-    static bool IsPayloadArgument(const std::string& path);
-    void ReadPayload(const std::string& argument);
-    void ReadAttachment(const std::string& path);
-    void ReadNotifications(const std::stop_token& stop, const std::string& path);
     void Add(MessageRow row);
-    void FileDone();
 
     mutable std::mutex m_mutex;
     std::vector<MessageRow> m_pending;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/InputResolver.h"
+#include "intake/InputResolver.h"
 #include "report/DecodedMessage.h"
 
 // One message of the list: where it came from, its payload and decode, or

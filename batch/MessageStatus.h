@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/CliOptions.h"
+#include "output/MapFamily.h"
 #include "report/DecodedMessage.h"
 
 // The list's short status of a message in one reading (ZEB-3 & Up or

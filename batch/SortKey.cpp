@@ -1,6 +1,6 @@
 #include "batch/SortKey.h"
 
-#include "cli/NaturalOrder.h"
+#include "intake/NaturalOrder.h"
 
 namespace {
 

@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-enum class ReportFormat { Text, JsonLines, Csv, GeoJson, Kml, Gpx };
-
-// Which reading of a payload puts its position on a map: only the operator
-// knows the device's family.
-enum class MapFamily { Zeb3, Zeb1 };
+#include "output/MapFamily.h"
+#include "output/ReportFormats.h"
 
 // Where the inputs come from: the arguments, or standard input one a line.
 enum class InputSource { Arguments, Lines };
 
 // What one run of the command-line decoder was asked to do.
 struct CliOptions {
-    ReportFormat format = ReportFormat::Text;
+    const ReportFormat* format = &ReportFormats::Default();
     InputSource source = InputSource::Arguments;
     // Signed thousandths of an arc-minute, subtracted from reported positions.
     std::int32_t biasLatitude = 0;

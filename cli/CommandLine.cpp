@@ -8,84 +8,74 @@
 #include <string>
 #include <utility>
 
-#include "geo/CLatitude.h"
-#include "geo/CLongitude.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "cli/HelpText.h"
+#include "intake/BiasText.h"
+#include "output/ReportFormats.h"
 #include "res/Version.h"
 
 namespace {
 
-// A bias is read with the report page's rules, but an option takes only what
-// is surely meant: a latitude (N or S) for --bias-lat and a longitude (E or W)
-// for --bias-lon, with at least one digit. Anything else answers with the
-// page's own prompt.
-template <typename Coordinate>
-std::optional<std::int32_t> ReadBias(const std::string& text) {
-    Coordinate coordinate(0);
-    if (!coordinate.Parse(text)) return std::nullopt;
-    if (coordinate.GetKind() != Coordinate(0).GetKind()) return std::nullopt;
-    if (text.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return coordinate.GetSignedValue();
-}
-
-template <typename Coordinate>
-CLI::Validator BiasValidator(int promptId) {
+// A bias answers a text that does not read with the report page's own prompt.
+CLI::Validator BiasValidator(std::optional<std::int32_t> (*read)(std::string_view),
+                             std::string_view (*error)()) {
     return CLI::Validator(
-        [promptId](std::string& text) -> std::string {
-            if (ReadBias<Coordinate>(text)) return {};
-            return std::string(StringTable::Load(promptId));
+        [read, error](std::string& text) -> std::string {
+            if (read(text)) return {};
+            return std::string(error());
         },
-        "COORDINATE");
+        "");
 }
-
-constexpr const char* kInputHelp =
-    "18 hexadecimal digits, 0x and 18 digits, a .sbd attachment file, a text file of "
-    "notifications such as a mailbox export (one input each; FILE#N for the Nth alone), a "
-    "folder of such files, or - for a payload or notification text on standard input";
-
-constexpr std::pair<const char*, ReportFormat> kFormats[] = {
-    {"text", ReportFormat::Text}, {"json", ReportFormat::JsonLines}, {"csv", ReportFormat::Csv},
-    {"geojson", ReportFormat::GeoJson}, {"kml", ReportFormat::Kml}, {"gpx", ReportFormat::Gpx}};
 
 constexpr std::pair<const char*, MapFamily> kFamilies[] = {{"zeb3", MapFamily::Zeb3},
                                                            {"zeb1", MapFamily::Zeb1}};
 
-template <typename Value, std::size_t Count>
-std::vector<std::string> Names(const std::pair<const char*, Value> (&table)[Count]) {
+std::vector<std::string> FamilyNames() {
     std::vector<std::string> names;
-    for (const auto& entry : table) names.emplace_back(entry.first);
+    for (const auto& [name, family] : kFamilies) names.emplace_back(name);
     return names;
 }
 
 // The validator has already refused any name that is not in the table.
-template <typename Value, std::size_t Count>
-Value Named(const std::pair<const char*, Value> (&table)[Count], const std::string& name) {
-    for (const auto& entry : table)
-        if (name == entry.first) return entry.second;
-    return table[0].second;
+MapFamily NamedFamily(const std::string& name) {
+    for (const auto& [familyName, family] : kFamilies)
+        if (name == familyName) return family;
+    return MapFamily::Zeb3;
 }
 
-bool IsMap(ReportFormat format) {
-    return format == ReportFormat::GeoJson || format == ReportFormat::Kml ||
-           format == ReportFormat::Gpx;
+std::vector<std::string> FormatNames() {
+    std::vector<std::string> names;
+    for (const ReportFormat& format : ReportFormats::All()) names.emplace_back(format.name);
+    return names;
 }
 
 // --json is the short form of --format json, and cannot ask for another.
-ReportFormat ChosenFormat(bool json, const CLI::Option* formatOption, ReportFormat format) {
-    if (!json) return format;
-    if (formatOption->count() > 0 && format != ReportFormat::JsonLines)
+const ReportFormat& ChosenFormat(bool json, const CLI::Option* formatOption,
+                                 const std::string& formatName) {
+    const ReportFormat& named = *ReportFormats::Named(formatName);
+    if (!json) return named;
+    if (formatOption->count() > 0 && named.name != "json")
         throw CLI::ValidationError("--json", "it stands for --format json; give one format only");
-    return ReportFormat::JsonLines;
+    return *ReportFormats::Named("json");
+}
+
+// "applies only to --format geojson, kml or gpx"
+std::string MapFormatsOnly() {
+    std::vector<std::string_view> names;
+    for (const ReportFormat& format : ReportFormats::All())
+        if (format.isMap) names.push_back(format.name);
+    std::string text = "applies only to --format";
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        text += index == 0 ? " " : index + 1 == names.size() ? " or " : ", ";
+        text += names[index];
+    }
+    return text;
 }
 
 // The map options mean nothing to the other formats; silence would hide a typo.
-void CheckMapOptions(ReportFormat format, const CLI::Option* family, bool track) {
-    if (IsMap(format)) return;
-    if (family->count() > 0)
-        throw CLI::ValidationError("--family", "applies only to --format geojson, kml or gpx");
-    if (track)
-        throw CLI::ValidationError("--track", "applies only to --format geojson, kml or gpx");
+void CheckMapOptions(const ReportFormat& format, const CLI::Option* family, bool track) {
+    if (format.isMap) return;
+    if (family->count() > 0) throw CLI::ValidationError("--family", MapFormatsOnly());
+    if (track) throw CLI::ValidationError("--track", MapFormatsOnly());
 }
 
 std::string GnuFailureMessage(const CLI::App*, const CLI::Error& error) {
@@ -97,13 +87,9 @@ std::string GnuFailureMessage(const CLI::App*, const CLI::Error& error) {
 
 CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err) {
-    CLI::App app("Decodes ZEB-1, ZEB-3 and BGAN status payloads as the Zeb4Decode window "
-                 "does, as readable text, JSON Lines or CSV, or as a map of the positions "
-                 "(GeoJSON, KML, GPX).",
-                 kProgramName);
+    CLI::App app("", kProgramName);
     app.failure_message(GnuFailureMessage);
-    app.footer("Exit status: 0 when every input decoded, 1 when any input failed (the others "
-               "are still decoded) or the reports could not be written, 2 for a usage error.");
+    app.formatter_fn([](const CLI::App*, std::string, CLI::AppFormatMode) { return HelpText::Make(); });
     app.set_version_flag("--version", std::string(kProgramName) + " " + std::string(kProductVersion));
 
     CliOptions options;
@@ -111,42 +97,29 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     bool lines = false;
     std::string biasLatitudeText;
     std::string biasLongitudeText;
-    std::string formatName = "text";
+    std::string formatName(ReportFormats::Default().name);
     std::string familyName = "zeb3";
-    app.add_flag("--json", json, "Write one JSON object per input (JSON Lines); --format json");
+    app.add_flag("--json", json);
     CLI::Option* formatOption =
-        app.add_option("--format", formatName,
-                       "text, json (JSON Lines), csv (one row per input), or a map of the "
-                       "positions: geojson, kml or gpx")
-            ->check(CLI::IsMember(Names(kFormats)))
-            ->option_text("FORMAT");
+        app.add_option("--format", formatName)->check(CLI::IsMember(FormatNames()));
     CLI::Option* familyOption =
-        app.add_option("--family", familyName,
-                       "The devices' family, whose reading of a payload gives the map positions: "
-                       "zeb3 (default; a ZEB-3 position or combined report with a valid fix) "
-                       "or zeb1")
-            ->check(CLI::IsMember(Names(kFamilies)))
-            ->option_text("FAMILY");
-    app.add_flag("--track", options.track,
-                 "Add a line through the map positions in input order");
-    CLI::Option* biasLatitude = app.add_option("--bias-lat", biasLatitudeText,
-                   "Bias latitude subtracted from ZEB-3 positions, e.g. 1-00.000N")
-        ->check(BiasValidator<CLatitude>(IDS_LATITUDE_PROMPT));
-    CLI::Option* biasLongitude = app.add_option("--bias-lon", biasLongitudeText,
-                   "Bias longitude subtracted from ZEB-3 positions, e.g. 0-30.000W")
-        ->check(BiasValidator<CLongitude>(IDS_LONGITUDE_PROMPT));
-    CLI::Option* inputs = app.add_option("INPUT", options.inputs, kInputHelp);
-    app.add_flag("--lines", lines,
-                 "Read the inputs from standard input, one a line (blank lines are skipped), "
-                 "in place of INPUT arguments")
-        ->excludes(inputs);
+        app.add_option("--family", familyName)->check(CLI::IsMember(FamilyNames()));
+    app.add_flag("--track", options.track);
+    CLI::Option* biasLatitude = app.add_option("--bias-lat", biasLatitudeText)
+        ->check(BiasValidator(&BiasText::ReadLatitude, &BiasText::LatitudeError));
+    CLI::Option* biasLongitude = app.add_option("--bias-lon", biasLongitudeText)
+        ->check(BiasValidator(&BiasText::ReadLongitude, &BiasText::LongitudeError));
+    CLI::Option* inputs = app.add_option("INPUT", options.inputs);
+    app.add_flag("--lines", lines);
 
     try {
         app.parse(argc, argv);
+        if (lines && inputs->count() > 0)
+            throw CLI::ValidationError("--lines", "reads the inputs from standard input; give no INPUT with it");
         if (!lines && inputs->count() == 0) throw CLI::RequiredError("INPUT");
-        options.format = ChosenFormat(json, formatOption, Named(kFormats, formatName));
-        options.family = Named(kFamilies, familyName);
-        CheckMapOptions(options.format, familyOption, options.track);
+        options.format = &ChosenFormat(json, formatOption, formatName);
+        options.family = NamedFamily(familyName);
+        CheckMapOptions(*options.format, familyOption, options.track);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error, out, err);
         return {std::nullopt, status == static_cast<int>(CLI::ExitCodes::Success) ? kExitSuccess
@@ -154,8 +127,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
     options.source = lines ? InputSource::Lines : InputSource::Arguments;
     // The validators have already refused any bias text that does not read.
-    if (biasLatitude->count() > 0) options.biasLatitude = *ReadBias<CLatitude>(biasLatitudeText);
+    if (biasLatitude->count() > 0) options.biasLatitude = *BiasText::ReadLatitude(biasLatitudeText);
     if (biasLongitude->count() > 0)
-        options.biasLongitude = *ReadBias<CLongitude>(biasLongitudeText);
+        options.biasLongitude = *BiasText::ReadLongitude(biasLongitudeText);
     return {std::move(options), kExitSuccess};
 }

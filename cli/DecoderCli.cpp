@@ -4,19 +4,12 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
-#include "cli/CsvReport.h"
-#include "cli/FileStreamBuffer.h"
-#include "cli/GeoJsonReport.h"
-#include "cli/GpxReport.h"
-#include "cli/InputResolver.h"
-#include "cli/JsonReport.h"
-#include "cli/KmlReport.h"
-#include "cli/LineReader.h"
-#include "cli/MessageFolder.h"
-#include "cli/NotificationFile.h"
+#include "intake/SystemStreamBuffer.h"
+#include "output/MapTally.h"
+#include "output/ReportWriter.h"
+#include "intake/InputWalker.h"
+#include "intake/LineReader.h"
 #include "report/PayloadDecoder.h"
-#include "cli/TextReport.h"
-#include "intake/AttachmentFile.h"
 #include "geo/TextTrim.h"
 
 namespace {
@@ -25,104 +18,64 @@ namespace {
 // shorter.
 constexpr std::size_t kLineLimit = InputResolver::kStandardInputLimit;
 
-std::unique_ptr<ReportWriter> MakeReport(const CliOptions& options, std::ostream& out,
-                                         std::ostream& err) {
-    switch (options.format) {
-        case ReportFormat::JsonLines: return std::make_unique<JsonReport>(out);
-        case ReportFormat::Csv: return std::make_unique<CsvReport>(out);
-        case ReportFormat::GeoJson:
-            return std::make_unique<GeoJsonReport>(out, err, options.family, options.track);
-        case ReportFormat::Kml:
-            return std::make_unique<KmlReport>(out, err, options.family, options.track);
-        case ReportFormat::Gpx:
-            return std::make_unique<GpxReport>(out, err, options.family, options.track);
-        case ReportFormat::Text: break;
-    }
-    return std::make_unique<TextReport>(out);
-}
-
-// Resolves, decodes and reports one input after another; remembers whether
+// Walks, decodes and reports one input after another; remembers whether
 // any failed.
-class InputRun {
+class InputRun : public InputWalkerSink {
 public:
     InputRun(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
         : m_options(options),
-          m_resolver(in, options.source == InputSource::Lines ? StandardInputUse::InputList
-                                                              : StandardInputUse::Text),
+          m_walker(in, options.source == InputSource::Lines ? StandardInputUse::InputList
+                                                            : StandardInputUse::Text),
           m_out(out),
-          m_err(err) {
-        m_report = MakeReport(options, out, err);
-    }
+          m_err(err),
+          m_report(options.format->make(out, WriterSettings{options.family, options.track})) {}
 
-    void Decode(std::string_view input) {
-        if (MessageFolder::IsFolderArgument(input)) {
-            DecodeFolder(input);
+    void Decode(std::string_view input) { m_walker.Walk(input, *this); }
+
+    void Take(WalkedInput walked) override {
+        if (!walked.resolution.resolved) {
+            Fail(walked.input, walked.resolution.errorMessage);
             return;
         }
-        if (InputResolver::NamesNotificationFile(input)) {
-            DecodeNotificationFile(input);
-            return;
-        }
-        Report(input, m_resolver.Resolve(input));
+        const ResolvedInput& resolved = *walked.resolution.resolved;
+        PayloadDecoder::Decode(resolved.payload, m_options.biasLatitude, m_options.biasLongitude,
+                               m_message);
+        m_report->WriteDecoded(walked.input, resolved, m_message);
     }
 
-    // Each file of the folder that holds messages, as the window's message
-    // list reads a dropped folder.
-    void DecodeFolder(std::string_view folder) {
-        const MessageFolder::Listing listing = MessageFolder::List(std::string(folder));
-        if (!listing.error.empty()) Fail(folder, listing.error);
-        for (const std::string& path : listing.paths) {
-            if (!m_out.good()) return;
-            if (IsAttachmentFileName(path))
-                Report(path, m_resolver.Resolve(path));
-            else
-                DecodeNotificationFile(path);
-        }
-    }
-
-    // One input per notification, named "<path>#<number>" as the file's
-    // notifications are named one by one.
-    void DecodeNotificationFile(std::string_view path) {
-        NotificationFile file{std::string(path)};
-        if (!file.OpenError().empty()) {
-            Fail(path, file.OpenError());
-            return;
-        }
-        FileNotification notification;
-        while (m_out.good() && file.Next(notification))
-            Report(notification.inputName, notification.resolution);
-        if (!file.ReadError().empty())
-            Fail(path, file.ReadError());
-        else if (file.Count() == 0)
-            Fail(path, NotificationFile::NoNotificationMessage(path));
-    }
-
-    void Report(std::string_view input, const InputResolution& resolution) {
-        if (!resolution.resolved) {
-            Fail(input, resolution.errorMessage);
-            return;
-        }
-        PayloadDecoder::Decode(resolution.resolved->payload, m_options.biasLatitude,
-                               m_options.biasLongitude, m_message);
-        m_report->WriteDecoded(input, *resolution.resolved, m_message);
-    }
+    // After a failed write there is no point in reading on.
+    bool StopRequested() const override { return !m_out.good(); }
 
     // Reported, and the remaining inputs are still decoded.
     void Fail(std::string_view input, std::string_view message) {
         m_failed = true;
-        std::string line = std::string(CommandLine::kProgramName) + ": ";
-        line.append(message) += '\n';
-        m_err.write(line.data(), static_cast<std::streamsize>(line.size()));
+        Say(message);
         m_report->WriteError(input, message);
     }
 
     bool Failed() const { return m_failed; }
 
-    void Finish() { m_report->Finish(); }
+    void Finish() {
+        m_report->Finish();
+        if (const MapTally* tally = m_report->Tally()) ReportTally(*tally);
+    }
 
 private:
+    void Say(std::string_view text) {
+        std::string line = std::string(CommandLine::kProgramName) + ": ";
+        line.append(text) += '\n';
+        m_err.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+
+    // What the map left off goes to standard error at the end; the exit
+    // status stays as the inputs made it.
+    void ReportTally(const MapTally& tally) {
+        if (const std::string leftOff = tally.LeftOffText(); !leftOff.empty()) Say(leftOff);
+        if (tally.TrackMissing()) Say(MapTally::kTrackMissingText);
+    }
+
     const CliOptions& m_options;
-    InputResolver m_resolver;
+    InputWalker m_walker;
     const std::ostream& m_out;
     std::ostream& m_err;
     std::unique_ptr<ReportWriter> m_report;
@@ -176,7 +129,7 @@ int DecoderCli::Decode(const CliOptions& options, std::istream& in, std::ostream
     out.flush();
     if (!out.good()) {
         err << CommandLine::kProgramName
-            << ": the reports cannot be written: " << FileStreamBuffer::FailureReason(out.rdbuf())
+            << ": the reports cannot be written: " << SystemStreamBuffer::FailureReason(out.rdbuf())
             << '\n';
         return kExitInputFailed;
     }

@@ -1,7 +1,6 @@
 #include "cli/FileStreamBuffer.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 FileStreamBuffer::FileStreamBuffer(int fileDescriptor, Direction direction, std::size_t size)
@@ -12,19 +11,13 @@ FileStreamBuffer::FileStreamBuffer(int fileDescriptor, Direction direction, std:
 
 FileStreamBuffer::~FileStreamBuffer() { Flush(); }
 
-std::string FileStreamBuffer::FailureReason(const std::streambuf* buffer) {
-    const auto* file = dynamic_cast<const FileStreamBuffer*>(buffer);
-    if (file != nullptr && file->ErrorNumber() != 0) return std::strerror(file->ErrorNumber());
-    return "the stream failed";
-}
-
 FileStreamBuffer::int_type FileStreamBuffer::underflow() {
-    if (m_errorNumber != 0) return traits_type::eof();
+    if (ErrorNumber() != 0) return traits_type::eof();
     ssize_t count = 0;
     do {
         count = ::read(m_fileDescriptor, m_buffer.data(), m_buffer.size());
     } while (count < 0 && errno == EINTR);
-    if (count < 0) m_errorNumber = errno;
+    if (count < 0) SetErrorNumber(errno);
     if (count <= 0) return traits_type::eof();
     setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
     return traits_type::to_int_type(*gptr());
@@ -44,12 +37,12 @@ int FileStreamBuffer::sync() { return Flush() ? 0 : -1; }
 bool FileStreamBuffer::Flush() {
     if (pbase() == nullptr) return true;
     const char* next = pbase();
-    while (m_errorNumber == 0 && next < pptr()) {
+    while (ErrorNumber() == 0 && next < pptr()) {
         const ssize_t count = ::write(m_fileDescriptor, next, static_cast<std::size_t>(pptr() - next));
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) m_errorNumber = errno;
+        if (count < 0) SetErrorNumber(errno);
         else next += count;
     }
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-    return m_errorNumber == 0;
+    return ErrorNumber() == 0;
 }

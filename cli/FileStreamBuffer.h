@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstddef>
-#include <streambuf>
-#include <string>
 #include <vector>
+
+#include "intake/SystemStreamBuffer.h"
 
 // A stream buffer on an open file descriptor, for standard input or output.
 // Unlike the library's own, a failed read or write neither throws nor looks
 // like the end of the data: the buffer keeps the system's error number and
 // the stream reports failure, so the program can say why.
-class FileStreamBuffer : public std::streambuf {
+class FileStreamBuffer : public SystemStreamBuffer {
 public:
     enum class Direction { Read, Write };
 
@@ -17,13 +17,6 @@ public:
     ~FileStreamBuffer() override;
     FileStreamBuffer(const FileStreamBuffer&) = delete;
     FileStreamBuffer& operator=(const FileStreamBuffer&) = delete;
-
-    // 0 until a read or write fails.
-    int ErrorNumber() const { return m_errorNumber; }
-
-    // Why the stream on `buffer` failed: the system's text where `buffer` is a
-    // FileStreamBuffer that kept one, else a general text.
-    static std::string FailureReason(const std::streambuf* buffer);
 
 protected:
     int_type underflow() override;
@@ -35,5 +28,4 @@ private:
 
     int m_fileDescriptor;
     std::vector<char> m_buffer;
-    int m_errorNumber = 0;
 };

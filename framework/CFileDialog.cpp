@@ -56,7 +56,12 @@ FileDialogAnswer RunDialog(const FileDialogRequest& request, const FileFilter& f
                        : (request.flags & kAllowMultiSelect) != 0 ? QFileDialog::ExistingFiles
                                                                   : QFileDialog::ExistingFile);
     if (!request.open && (request.flags & kOverwritePrompt) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!filter.NameFilters().isEmpty()) dialog.setNameFilters(filter.NameFilters());
+    if (!filter.NameFilters().isEmpty()) {
+        dialog.setNameFilters(filter.NameFilters());
+        const auto chosen = static_cast<qsizetype>(request.filterIndex - 1);
+        if (chosen >= 0 && chosen < filter.NameFilters().size())
+            dialog.selectNameFilter(filter.NameFilters().at(chosen));
+    }
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
@@ -89,7 +94,7 @@ CFileDialog::CFileDialog(bool openFileDialog, std::string defaultExtension, std:
 
 int CFileDialog::DoModal() {
     m_paths.clear();
-    const FileDialogRequest request{m_open, m_flags, m_fileName, m_filter};
+    const FileDialogRequest request{m_open, m_flags, m_fileName, m_filter, m_filterIndex};
     const FileFilter filter(m_filter);
     const QString extension = QString::fromStdString(m_defaultExtension);
     FileDialogAnswer answer;

@@ -27,8 +27,10 @@ public:
     std::string GetPathName() const;
     // Every chosen path, in the order given.
     std::vector<std::string> GetPathNames() const;
-    // The filter chosen, from 1.
+    // The filter chosen, from 1. Before DoModal, the one the dialog opens
+    // with (1 unless set).
     int GetFilterIndex() const;
+    void SetFilterIndex(int filterIndex) { m_filterIndex = filterIndex; }
 
 private:
     bool m_open;
@@ -48,6 +50,7 @@ struct FileDialogRequest {
     unsigned flags = 0;
     std::string fileName;
     std::string filter;
+    int filterIndex = 1;  // the filter the dialog opens with, from 1
 };
 
 struct FileDialogAnswer {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/InputResolver.h"
+#include "intake/InputResolver.h"
 #include "fuzz/FuzzCheck.h"
 #include "intake/HexText.h"
 #include "intake/NotificationText.h"

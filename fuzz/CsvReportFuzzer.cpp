@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvReport.h"
-#include "cli/InputEcho.h"
+#include "output/CsvReport.h"
+#include "intake/InputEcho.h"
 #include "fuzz/FuzzCheck.h"
 #include "report/PayloadDecoder.h"
 #include "report/Utf8Text.h"

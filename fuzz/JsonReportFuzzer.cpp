@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "report/DecodedMessage.h"
-#include "cli/InputResolver.h"
-#include "cli/JsonReport.h"
+#include "intake/InputResolver.h"
+#include "output/JsonReport.h"
 #include "report/PayloadDecoder.h"
 #include "decode/HexDigits.h"
-#include "cli/InputEcho.h"
+#include "intake/InputEcho.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

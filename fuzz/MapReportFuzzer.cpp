@@ -14,10 +14,10 @@
 #include <sstream>
 #include <string>
 
-#include "cli/GeoJsonReport.h"
-#include "cli/GpxReport.h"
-#include "cli/KmlReport.h"
-#include "cli/MapPosition.h"
+#include "output/MapTally.h"
+#include "output/ReportFormats.h"
+#include "output/ReportWriter.h"
+#include "output/MapPosition.h"
 #include "fuzz/FuzzCheck.h"
 #include "report/PayloadDecoder.h"
 
@@ -25,14 +25,12 @@ namespace {
 
 enum class Kind { GeoJson, Kml, Gpx };
 
-std::unique_ptr<ReportWriter> MakeWriter(Kind kind, std::ostream& out, std::ostream& err,
-                                         MapFamily family, bool track) {
-    switch (kind) {
-        case Kind::GeoJson: return std::make_unique<GeoJsonReport>(out, err, family, track);
-        case Kind::Kml: return std::make_unique<KmlReport>(out, err, family, track);
-        case Kind::Gpx: break;
-    }
-    return std::make_unique<GpxReport>(out, err, family, track);
+// The writers as the format list makes them for every front end.
+std::unique_ptr<ReportWriter> MakeWriter(Kind kind, std::ostream& out, MapFamily family, bool track) {
+    constexpr const char* kNames[] = {"geojson", "kml", "gpx"};
+    const ReportFormat* format = ReportFormats::Named(kNames[static_cast<int>(kind)]);
+    ZEB_FUZZ_REQUIRE(format != nullptr && format->isMap);
+    return format->make(out, WriterSettings{family, track});
 }
 
 std::size_t CountOf(const std::string& text, const std::string& part) {
@@ -87,10 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto biasLongitude = provider.ConsumeIntegral<std::int32_t>();
 
     std::ostringstream out;
-    std::ostringstream err;
     std::size_t points = 0;
     {
-        const auto writer = MakeWriter(kind, out, err, family, track);
+        const auto writer = MakeWriter(kind, out, family, track);
         for (int message = 0; message < 2; ++message) {
             ResolvedInput resolved;
             provider.ConsumeData(resolved.payload.data(), resolved.payload.size());
@@ -105,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writer->WriteError(provider.ConsumeRandomLengthString(),
                            provider.ConsumeRemainingBytesAsString());
         writer->Finish();
+        ZEB_FUZZ_REQUIRE(writer->Tally() != nullptr && writer->Tally()->placed == points &&
+                         writer->Tally()->LeftOffCount() + points == 2);
     }
     const std::string file = out.str();
     const bool line = track && points >= 2;

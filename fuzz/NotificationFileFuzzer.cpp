@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/InputResolver.h"
-#include "cli/NotificationFile.h"
+#include "intake/InputResolver.h"
+#include "intake/NotificationFile.h"
 #include "decode/HexDigits.h"
 #include "fuzz/FuzzCheck.h"
 

@@ -2,7 +2,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include "python/BiasOption.h"
+#include "intake/BiasText.h"
 #include "python/JsonDecoder.h"
 
 // The iterator that decode_many returns: takes one item from the iterable

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/InputEcho.h"
+#include "intake/InputEcho.h"
 #include "decode/HexDigits.h"
 #include "report/PayloadDecoder.h"
 #include "intake/AttachmentFile.h"

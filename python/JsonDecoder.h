@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/InputResolver.h"
-#include "cli/JsonReport.h"
+#include "intake/InputResolver.h"
+#include "output/JsonReport.h"
 #include "decode/Payload.h"
-#include "python/BiasOption.h"
+#include "intake/BiasText.h"
 #include "python/StringSinkBuffer.h"
 #include "report/DecodedMessage.h"
 

@@ -87,7 +87,7 @@ py::object PythonItems::ResultOrRaise(const JsonOutcome& outcome) {
 
 Bias PythonItems::ReadBias(const BiasTexts& texts) {
     if (!texts) return {};
-    BiasReading reading = BiasOption::Read(texts->first, texts->second);
+    BiasReading reading = BiasText::Read(texts->first, texts->second);
     if (!reading.bias) throw py::value_error(reading.errorMessage);
     return *reading.bias;
 }

@@ -7,7 +7,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include "python/BiasOption.h"
+#include "intake/BiasText.h"
 #include "python/JsonDecoder.h"
 
 // Whether an item may end in a line end, as the lines of a file do.

@@ -9,7 +9,6 @@ enum StringId : int {
     IDS_ONLY_LOCAL_FILES = 106,   // shown when a link that is no local file is dropped
     IDS_OPEN_ITEM = 107,          // the window-menu item that opens files in the message list
     IDS_OPEN_FILTER = 108,        // the kinds of file "Open..." offers
-    IDS_EXPORT_FILTER = 109,      // the formats "Export..." offers, in the order of ExportFormat
     IDS_READING_PROGRESS = 110,   // the list's status line while it reads
     IDS_LIST_SUMMARY = 111,       // the list's status line once it has read everything
     IDS_READING_STOPPED = 112,    // the list's status line after the operator stopped the reading

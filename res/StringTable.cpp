@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 13> kEntries{{
+constexpr std::array<std::pair<int, std::string_view>, 12> kEntries{{
     {IDS_ABOUTBOX, "&About Zeb4Decode..."},
     {IDS_LATITUDE_PROMPT, "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
     {IDS_LONGITUDE_PROMPT, "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
@@ -15,8 +15,6 @@ constexpr std::array<std::pair<int, std::string_view>, 13> kEntries{{
     {IDS_ONLY_LOCAL_FILES, "Only a file on this computer can be dropped, not a link."},
     {IDS_OPEN_ITEM, "&Open..."},
     {IDS_OPEN_FILTER, "Attachment files (*.sbd)|*.sbd|Notification texts (*.txt)|*.txt|All files (*)|*||"},
-    {IDS_EXPORT_FILTER,
-     "CSV file (*.csv)|*.csv|GeoJSON file (*.geojson)|*.geojson|KML file (*.kml)|*.kml|GPX file (*.gpx)|*.gpx||"},
     {IDS_READING_PROGRESS, "Reading... %s of %s files"},
     {IDS_LIST_SUMMARY, "Rows: %s   Messages: %s   Not read: %s"},
     {IDS_READING_STOPPED, "Stopped after %s of %s files.   Rows: %s   Messages: %s   Not read: %s"},

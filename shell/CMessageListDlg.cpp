@@ -11,6 +11,7 @@
 
 #include "batch/MessageListExport.h"
 #include "batch/MessageListReader.h"
+#include "output/ReportFormats.h"
 #include "framework/CFileDialog.h"
 #include "framework/DataExchangeRoutines.h"
 #include "framework/MessageBox.h"
@@ -25,11 +26,25 @@ constexpr int kReadTimer = 1;
 // window spends its time answering the operator.
 constexpr int kReadPollMilliseconds = 50;
 
-// The formats in the order the export filter offers them.
-constexpr ExportFormat kExportFormats[] = {ExportFormat::Csv, ExportFormat::GeoJson, ExportFormat::Kml,
-                                           ExportFormat::Gpx};
+// The save dialog offers every format, in the format list's order, and
+// opens with CSV, the one a spreadsheet or a script reads.
+constexpr std::string_view kDefaultExportFormat = "csv";
 
-constexpr std::string_view kCliPrefix = "zeb4decode-cli: ";
+std::string ExportFilter() {
+    std::string filter;
+    for (const ReportFormat& format : ReportFormats::All()) {
+        const std::string pattern = "*." + std::string(format.extension);
+        filter.append(format.fileType).append(" (").append(pattern).append(")|").append(pattern).append("|");
+    }
+    return filter + "|";
+}
+
+int FilterIndexOf(std::string_view name) {
+    const auto formats = ReportFormats::All();
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        if (formats[index].name == name) return static_cast<int>(index) + 1;
+    return 1;
+}
 
 // A count as the status line shows it: 10,000.
 std::string CountText(std::size_t count) {
@@ -251,28 +266,27 @@ std::vector<const MessageRow*> CMessageListDlg::RowsToExport() const {
 // The file is written in the order the list shows, with the reading and the
 // bias the position column shows.
 void CMessageListDlg::OnBnClickedExport() {
-    CFileDialog dialog(false, "csv", "messages.csv", kOverwritePrompt, std::string(StringTable::Load(IDS_EXPORT_FILTER)),
+    CFileDialog dialog(false, std::string(kDefaultExportFormat), "messages.csv", kOverwritePrompt, ExportFilter(),
                        this);
+    dialog.SetFilterIndex(FilterIndexOf(kDefaultExportFormat));
     if (dialog.DoModal() != IDOK) return;
     const std::string path = dialog.GetPathName();
-    const int filter = std::clamp(dialog.GetFilterIndex(), 1, static_cast<int>(std::size(kExportFormats)));
+    const auto formats = ReportFormats::All();
+    const int filter = std::clamp(dialog.GetFilterIndex(), 1, static_cast<int>(formats.size()));
     const std::vector<const MessageRow*> rows = RowsToExport();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    std::ostringstream left;
-    const bool written = out.is_open() &&
-                         ExportMessageRows(rows, kExportFormats[filter - 1], m_columns.Family(), m_biasLatitude,
-                                           m_biasLongitude, out, left) &&
-                         out.flush().good();
-    if (!written) {
+    MessageListExportResult result;
+    if (out.is_open())
+        result = ExportMessageRows(rows, formats[static_cast<std::size_t>(filter - 1)], m_columns.Family(),
+                                   m_biasLatitude, m_biasLongitude, out);
+    if (!result.written || !out.flush().good()) {
         AfxMessageBox(Format(IDS_CANNOT_WRITE, {path, std::strerror(errno)}));
         return;
     }
     std::string status = Format(IDS_EXPORTED, {CountText(rows.size()), path});
-    // The writers speak as the command line does; here the window speaks.
-    const std::string leftText = left.str();
-    std::string_view leftOff = std::string_view(leftText).substr(0, leftText.find('\n'));
-    if (leftOff.starts_with(kCliPrefix)) leftOff.remove_prefix(kCliPrefix.size());
-    if (!leftOff.empty()) status.append(" ").append(leftOff);
+    if (result.tally) {
+        if (const std::string leftOff = result.tally->LeftOffText(); !leftOff.empty()) status.append(" ").append(leftOff);
+    }
     SetControlText(IDC_LIST_STATUS, status);
 }
 

@@ -10,7 +10,7 @@
 
 #include "batch/MessageColumns.h"
 #include "batch/MessageRow.h"
-#include "cli/CliOptions.h"
+#include "output/MapFamily.h"
 #include "framework/CDialog.h"
 #include "framework/CListCtrl.h"
 

@@ -5,7 +5,7 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|pages|report|res|shell)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|output|pages|report|res|shell)/")
 set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|pages|shell|geo/exchange)/")
 
 set(failures "")
@@ -44,16 +44,36 @@ check_files("${qt_include}" "Qt header outside framework/" ${sources})
 sources_of(framework FOLDERS framework)
 check_files("${program_include}" "the program's header in framework/" ${framework})
 
-# The window-free core: no platform header, and nothing of the windows.
-sources_of(core FOLDERS decode geo intake report EXCEPT geo/exchange)
+# The window-free core: no platform header, and nothing of the windows or
+# of the command-line program.
+sources_of(core FOLDERS decode geo intake report output EXCEPT geo/exchange)
 check_files("${platform_include}" "platform header in the core" ${core})
 check_files("${window_include}" "window header in the core" ${core})
 
-# The message list's rows and reading stand on the command-line decoder, under
-# the window: nothing of the windows, and no platform header.
+# The core's layers, each on those before it only: coordinate values,
+# decoders, the text report, the intake, the writers.
+set(layer_order geo decode report intake output)
+set(above "")
+list(REVERSE layer_order)
+foreach(layer IN LISTS layer_order)
+  if(above)
+    list(JOIN above "|" higher)
+    sources_of(files FOLDERS ${layer} EXCEPT geo/exchange)
+    check_files("#[ \t]*include[ \t]*\"(${higher})/" "a higher layer's header in ${layer}/" ${files})
+  endif()
+  list(APPEND above ${layer})
+endforeach()
+
+# The message list's rows and reading stand on the intake and the writers,
+# under the window: nothing of the windows or of the command-line program,
+# and no platform header.
 sources_of(batch FOLDERS batch)
 check_files("${platform_include}" "platform header in batch/" ${batch})
-check_files("#[ \t]*include[ \t]*\"(app|framework|pages|shell|geo/exchange)/" "window header in batch/" ${batch})
+check_files("#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/" "window or program header in batch/" ${batch})
+
+# cli/ is only a program: no library includes it.
+sources_of(libraries FOLDERS app batch decode framework geo intake output pages python report res shell)
+check_files("#[ \t]*include[ \t]*\"cli/" "the command-line program's header" ${libraries})
 
 if(failures)
   message(FATAL_ERROR "Layering broken:${failures}")

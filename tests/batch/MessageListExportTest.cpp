@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/MessageListExport.h"
+#include "output/ReportFormats.h"
 #include "tests/batch/ReadRows.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/TempDirectory.h"
@@ -13,17 +14,17 @@ namespace {
 
 constexpr std::int32_t kOneDegree = 60000;
 
-std::string Export(const std::vector<const MessageRow*>& rows, ExportFormat format, MapFamily family,
+std::string Export(const std::vector<const MessageRow*>& rows, const char* formatName, MapFamily family,
                    std::int32_t biasLatitude, std::int32_t biasLongitude) {
     std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_TRUE(ExportMessageRows(rows, format, family, biasLatitude, biasLongitude, out, err));
+    EXPECT_TRUE(ExportMessageRows(rows, *ReportFormats::Named(formatName), family, biasLatitude,
+                                  biasLongitude, out)
+                    .written);
     return out.str();
 }
 
 struct ExportCase {
     const char* name;
-    ExportFormat format;
     const char* formatName;
     MapFamily family;
     bool biased;
@@ -73,7 +74,7 @@ TEST_P(MessageListExport, EqualsTheCommandLineByteForByte) {
         all.push_back(&row);
         arguments.push_back(row.input);
     }
-    const std::string exported = Export(all, c.format, c.family, biasLatitude, biasLongitude);
+    const std::string exported = Export(all, c.formatName, c.family, biasLatitude, biasLongitude);
     EXPECT_EQ(exported, RunCliInProcess(arguments).out);
     // The folder itself as the one argument.
     arguments = Arguments(c);
@@ -87,20 +88,22 @@ TEST_P(MessageListExport, EqualsTheCommandLineByteForByte) {
         selected.push_back(&m_rows[row]);
         arguments.push_back(m_rows[row].input);
     }
-    EXPECT_EQ(Export(selected, c.format, c.family, biasLatitude, biasLongitude),
+    EXPECT_EQ(Export(selected, c.formatName, c.family, biasLatitude, biasLongitude),
               RunCliInProcess(arguments).out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageListExport,
-    testing::Values(ExportCase{"Csv", ExportFormat::Csv, "csv", MapFamily::Zeb3, false},
-                    ExportCase{"CsvBiased", ExportFormat::Csv, "csv", MapFamily::Zeb3, true},
-                    ExportCase{"GeoJsonBiased", ExportFormat::GeoJson, "geojson", MapFamily::Zeb3, true},
-                    ExportCase{"GeoJsonZeb1", ExportFormat::GeoJson, "geojson", MapFamily::Zeb1, false},
-                    ExportCase{"KmlBiased", ExportFormat::Kml, "kml", MapFamily::Zeb3, true},
-                    ExportCase{"KmlZeb1", ExportFormat::Kml, "kml", MapFamily::Zeb1, true},
-                    ExportCase{"GpxBiased", ExportFormat::Gpx, "gpx", MapFamily::Zeb3, true},
-                    ExportCase{"GpxZeb1", ExportFormat::Gpx, "gpx", MapFamily::Zeb1, false}),
+    testing::Values(ExportCase{"Text", "text", MapFamily::Zeb3, true},
+                    ExportCase{"Json", "json", MapFamily::Zeb3, false},
+                    ExportCase{"Csv", "csv", MapFamily::Zeb3, false},
+                    ExportCase{"CsvBiased", "csv", MapFamily::Zeb3, true},
+                    ExportCase{"GeoJsonBiased", "geojson", MapFamily::Zeb3, true},
+                    ExportCase{"GeoJsonZeb1", "geojson", MapFamily::Zeb1, false},
+                    ExportCase{"KmlBiased", "kml", MapFamily::Zeb3, true},
+                    ExportCase{"KmlZeb1", "kml", MapFamily::Zeb1, true},
+                    ExportCase{"GpxBiased", "gpx", MapFamily::Zeb3, true},
+                    ExportCase{"GpxZeb1", "gpx", MapFamily::Zeb1, false}),
     [](const testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
 
 // A folder that gives no message is the same failed input in both.
@@ -113,7 +116,7 @@ TEST(MessageListExportFailure, FolderWithoutMessagesFailsAlike) {
     EXPECT_EQ(rows[0].error, "Folder \"" + folder +
                                  "\" holds no attachment file (\".sbd\") and no notification text "
                                  "(\".txt\", \".eml\", \".mbox\")");
-    EXPECT_EQ(Export({&rows[0]}, ExportFormat::Csv, MapFamily::Zeb3, 0, 0),
+    EXPECT_EQ(Export({&rows[0]}, "csv", MapFamily::Zeb3, 0, 0),
               RunCliInProcess({"--format", "csv", folder}).out);
 }
 
@@ -123,9 +126,8 @@ TEST(MessageListExportFailure, FailedOutputIsReported) {
     row.error = "File \"a.sbd\" has incorrect size.";
     const MessageRow* rows[] = {&row};
     std::ostringstream out;
-    std::ostringstream err;
     out.setstate(std::ios::badbit);
-    EXPECT_FALSE(ExportMessageRows(rows, ExportFormat::Csv, MapFamily::Zeb3, 0, 0, out, err));
+    EXPECT_FALSE(ExportMessageRows(rows, *ReportFormats::Named("csv"), MapFamily::Zeb3, 0, 0, out).written);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "output/ReportFormats.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/JsonLines.h"
 #include "tests/cli/TempDirectory.h"
@@ -12,7 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string kPayload = "113C7BDE2D41C87A2A";
 const std::string kNotExpected = "expected 18 hexadecimal digits";
@@ -207,9 +210,13 @@ TEST(CliInputs, HelpAndVersionAsGnuToolsGiveThem) {
 
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_THAT(help.out, AllOf(HasSubstr("zeb4decode-cli"), HasSubstr("--json"),
-                                HasSubstr("--bias-lat"), HasSubstr("--bias-lon"),
-                                HasSubstr("INPUT")));
+    EXPECT_THAT(help.out, AllOf(HasSubstr("Usage: zeb4decode-cli [OPTIONS] INPUT..."), HasSubstr("--json"),
+                                HasSubstr("--bias-lat TEXT"), HasSubstr("--bias-lon TEXT"),
+                                HasSubstr("--family FAMILY"), HasSubstr("no INPUT with it")));
+    // Our own words, not the option parser's.
+    EXPECT_THAT(help.out, Not(AnyOf(HasSubstr("Excludes"), HasSubstr(":COORDINATE"), HasSubstr("TEXT:"))));
+    for (const ReportFormat& format : ReportFormats::All())
+        EXPECT_THAT(help.out, HasSubstr("\n    " + std::string(format.name) + " ")) << format.name;
     EXPECT_EQ(help.err, "");
 }
 

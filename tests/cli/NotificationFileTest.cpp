@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "cli/InputResolver.h"
-#include "cli/NotificationFile.h"
+#include "intake/InputResolver.h"
+#include "intake/NotificationFile.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/TempDirectory.h"
 

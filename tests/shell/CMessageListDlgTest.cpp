@@ -268,7 +268,7 @@ TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsT
         mails += Notification(std::to_string(i), std::to_string(1797414067 + i), kinds[i % 4]);
     const std::string mailbox = files.WriteFile("mailbox.txt", mails);
     const std::string saved = (files.Path() / "all.csv").string();
-    SetFileDialogSink([&](const FileDialogRequest&) { return FileDialogAnswer{true, {saved}, 1}; });
+    SetFileDialogSink([&](const FileDialogRequest& request) { return FileDialogAnswer{true, {saved}, request.filterIndex}; });
     std::vector<std::string> sampled;
     Run([&] {
         driver.DropFiles(IDC_PAYLOAD, {folder.string(), mailbox});
@@ -485,13 +485,27 @@ TEST_F(CMessageListDlgTest, RowsReadAfterASortTakeTheirPlaceInIt) {
 
 struct ExportCase {
     const char* name;
-    int filterIndex;
     const char* format;
+    const char* extension;
     bool zeb1Tab;
     bool selectedOnly;
 };
 
 void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+// The place, from 1, of the file type whose pattern is "*.<extension>" in a
+// filter "text|patterns|text|patterns||"; 0 when none has it.
+int FilterIndexOf(const std::string& filter, const std::string& extension) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar = filter.find('|'); bar != std::string::npos; bar = filter.find('|', start)) {
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    for (std::size_t pair = 0; pair + 1 < parts.size(); pair += 2)
+        if (parts[pair + 1] == "*." + extension) return static_cast<int>(pair / 2) + 1;
+    return 0;
+}
 
 class CMessageListExportTest : public CMessageListDlgTest, public ::testing::WithParamInterface<ExportCase> {};
 
@@ -504,11 +518,13 @@ TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte)
     const std::vector<std::string> paths = {File("000123", kPosition), mailbox,
                                             files.WriteFile("short.sbd", "1234"), File("000125", kStatus)};
     // Named without an extension: the format chosen gives it one.
-    const std::string saved = (files.Path() / "saved").string() + "." + c.format;
+    const std::string saved = (files.Path() / "saved").string() + "." + c.extension;
     FileDialogRequest asked;
     SetFileDialogSink([&](const FileDialogRequest& request) {
         asked = request;
-        return FileDialogAnswer{true, {(files.Path() / "saved").string()}, c.filterIndex};
+        const int chosen = FilterIndexOf(request.filter, c.extension);
+        EXPECT_GT(chosen, 0) << request.filter;
+        return FileDialogAnswer{true, {(files.Path() / "saved").string()}, chosen};
     });
     std::vector<std::string> inputs;
     Run([&] {
@@ -542,9 +558,11 @@ TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte)
         EXPECT_THAT(shown.Messages(), IsEmpty());
     });
     EXPECT_FALSE(asked.open);
+    // The dialog opens on CSV files, the one a spreadsheet or a script reads.
+    EXPECT_EQ(asked.filterIndex, FilterIndexOf(asked.filter, "csv"));
     std::vector<std::string> arguments = {"--format", c.format, "--bias-lat", "1-00.000S"};
     // The reading matters to the maps only; a table holds both.
-    if (c.zeb1Tab && std::string(c.format) != "csv") arguments.insert(arguments.end(), {"--family", "zeb1"});
+    if (c.zeb1Tab && std::string(c.format) != "csv" && std::string(c.format) != "json") arguments.insert(arguments.end(), {"--family", "zeb1"});
     arguments.insert(arguments.end(), inputs.begin(), inputs.end());
     const CliRun cli = RunCli(arguments);
     ASSERT_FALSE(cli.out.empty()) << cli.err;
@@ -553,16 +571,17 @@ TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, CMessageListExportTest,
-    ::testing::Values(ExportCase{"CsvAllRows", 1, "csv", false, false},
-                      ExportCase{"GeoJsonAllRows", 2, "geojson", false, false},
-                      ExportCase{"KmlZeb1Reading", 3, "kml", true, false},
-                      ExportCase{"GpxSelectedRows", 4, "gpx", false, true},
-                      ExportCase{"CsvSelectedRowsZeb1", 1, "csv", true, true}),
+    ::testing::Values(ExportCase{"CsvAllRows", "csv", "csv", false, false},
+                      ExportCase{"GeoJsonAllRows", "geojson", "geojson", false, false},
+                      ExportCase{"KmlZeb1Reading", "kml", "kml", true, false},
+                      ExportCase{"GpxSelectedRows", "gpx", "gpx", false, true},
+                      ExportCase{"CsvSelectedRowsZeb1", "csv", "csv", true, true},
+                      ExportCase{"JsonLinesSelectedRowsZeb1", "json", "jsonl", true, true}),
     [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CMessageListDlgTest, AFileThatCannotBeWrittenIsReportedOnce) {
     const std::string into = (files.Path() / "no such folder" / "x.csv").string();
-    SetFileDialogSink([&](const FileDialogRequest&) { return FileDialogAnswer{true, {into}, 1}; });
+    SetFileDialogSink([&](const FileDialogRequest& request) { return FileDialogAnswer{true, {into}, request.filterIndex}; });
     Run([&] {
         driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon)});
         CDialogDriver shown(ReadList());

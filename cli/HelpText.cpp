@@ -1,0 +1,54 @@
+#include "cli/HelpText.h"
+
+#include "cli/CommandLine.h"
+#include "output/ReportFormats.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zeb4decode-cli [OPTIONS] INPUT...\n"
+    "       zeb4decode-cli [OPTIONS] --lines < INPUTS.txt\n"
+    "\n"
+    "Decodes ZEB-1, ZEB-3 and BGAN status payloads as the Zeb4Decode window does, as\n"
+    "readable text, JSON Lines or CSV, or as a map of the positions.\n"
+    "\n"
+    "Each INPUT is 18 hexadecimal digits, or 0x and 18 digits; a .sbd attachment\n"
+    "file; a text file of notifications such as a mailbox export (one input each;\n"
+    "FILE#N for the Nth alone); a folder of such files; or - for a payload or a\n"
+    "notification's text on standard input.\n"
+    "\n"
+    "Options:\n";
+
+constexpr const char* kOptions =
+    "  --json           short for --format json; cannot be given with another format\n"
+    "  --family FAMILY  for the map formats: whose reading of a payload gives the\n"
+    "                   positions: zeb3 (default; a ZEB-3 position or combined report\n"
+    "                   with a valid fix) or zeb1\n"
+    "  --track          for the map formats: add a line through the positions in\n"
+    "                   input order\n"
+    "  --bias-lat TEXT  a bias latitude subtracted from ZEB-3 positions, such as\n"
+    "                   1-00.000N (N or S)\n"
+    "  --bias-lon TEXT  a bias longitude subtracted from ZEB-3 positions, such as\n"
+    "                   0-30.000W (E or W)\n"
+    "  --lines          read the inputs from standard input, one a line (blank lines\n"
+    "                   are skipped), in place of INPUT arguments; no INPUT with it\n"
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n"
+    "\n"
+    "Exit status: 0 when every input decoded, 1 when any input failed (the others\n"
+    "are still decoded) or the reports could not be written, 2 for a usage error.\n";
+
+constexpr std::size_t kNameColumn = 21;
+
+}  // namespace
+
+std::string HelpText::Make() {
+    std::string text = kUsage;
+    text += "  --format FORMAT  the report, one of:\n";
+    for (const ReportFormat& format : ReportFormats::All()) {
+        std::string line = "    " + std::string(format.name);
+        line.resize(kNameColumn, ' ');
+        text += line + std::string(format.summary) + "\n";
+    }
+    return text + kOptions;
+}

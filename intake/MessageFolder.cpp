@@ -1,0 +1,86 @@
+#include "intake/MessageFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "intake/InputEcho.h"
+#include "intake/InputResolver.h"
+#include "intake/NaturalOrder.h"
+#include "geo/TextTrim.h"
+#include "intake/AttachmentFile.h"
+#include "intake/SystemFile.h"
+
+namespace {
+
+constexpr std::string_view kNotificationSuffixes[] = {".txt", ".eml", ".mbox"};
+
+#ifdef _WIN32
+constexpr std::string_view kSeparators = "/\\";
+#else
+constexpr std::string_view kSeparators = "/";
+#endif
+
+bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(),
+                      name.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
+                          return a == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && kSeparators.find(folder.back()) != std::string_view::npos)
+        return folder + name;
+    return folder + '/' + name;
+}
+
+bool IsMessageFileName(std::string_view name) {
+    return IsAttachmentFileName(name) || MessageFolder::IsNotificationFileName(name);
+}
+
+}  // namespace
+
+bool MessageFolder::IsFolderArgument(std::string_view input) {
+    if (input.empty() || input == InputResolver::kStandardInput || IsAttachmentFileName(input) ||
+        InputResolver::PayloadFromArgument(input))
+        return false;
+    std::error_code error;
+    const std::filesystem::path path = PathFromUtf8(std::string(input), error);
+    return !error && std::filesystem::is_directory(path, error);
+}
+
+bool MessageFolder::IsNotificationFileName(std::string_view name) {
+    return std::any_of(std::begin(kNotificationSuffixes), std::end(kNotificationSuffixes),
+                       [name](std::string_view suffix) { return EndsWithNoCase(name, suffix); });
+}
+
+MessageFolder::Listing MessageFolder::List(const std::string& folder) {
+    Listing listing;
+    std::error_code error;
+    std::vector<std::string> names;
+    std::filesystem::directory_iterator entries(PathFromUtf8(folder, error), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const auto name = entries->path().filename().u8string();
+        std::string text(name.begin(), name.end());
+        if (IsMessageFileName(text)) names.push_back(std::move(text));
+    }
+    if (error) {
+        listing.error = std::string(TrimWhiteSpace(AttachmentErrorMessage(
+            AttachmentFault::CannotOpen, InputEcho::Shown(folder), error.message())));
+        return listing;
+    }
+    if (names.empty()) {
+        listing.error = "Folder \"" + InputEcho::Shown(folder) +
+                        "\" holds no attachment file (\".sbd\") and no notification text (\".txt\", "
+                        "\".eml\", \".mbox\")";
+        return listing;
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = CompareNaturally(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    for (const std::string& name : names) listing.paths.push_back(PathIn(folder, name));
+    return listing;
+}

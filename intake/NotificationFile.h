@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "intake/InputResolver.h"
+#include "intake/LineReader.h"
+
+// One notification of a text file, resolved as a pasted one is.
+struct FileNotification {
+    std::size_t number = 0;       // from 1, in the file's order
+    std::string inputName;        // "<path>#<number>": how the command line names it
+    InputResolution resolution;
+    std::string imei;             // the "IMEI:" and "MOMSN:" values when they are digits only
+    std::string momsn;
+};
+
+// Where an input of the form "<path>#<number>" points.
+struct NotificationAddress {
+    std::string_view path;
+    std::size_t number = 0;
+};
+
+// A text file of message notifications, such as a mailbox export, read one
+// notification at a time with memory that stays flat however long the file
+// is. A notification ends after the line that holds "Payload:", or before a
+// mailbox's "From " separator line; text without any notification label
+// (mail headers, signatures, blank lines) is no notification. Each
+// notification's labels are read as the payload box reads a pasted one.
+class NotificationFile {
+public:
+    // Lines longer than this are read up to it; a notification's are short.
+    static constexpr std::size_t kLineLimit = std::size_t{1} << 16;
+
+    // Opens `path`; only a regular file is opened, so a pipe or a device is
+    // refused at once instead of blocking the reader.
+    explicit NotificationFile(std::string path);
+    ~NotificationFile();
+
+    // The message an attachment that cannot be opened gets, or empty.
+    const std::string& OpenError() const { return m_openError; }
+
+    // The next notification; false at the end of the file, or when reading
+    // failed (ReadError() then says why).
+    bool Next(FileNotification& notification);
+
+    const std::string& ReadError() const { return m_readError; }
+    std::size_t Count() const { return m_count; }
+    const std::string& Path() const { return m_path; }
+
+    // The message for a file that held no notification at all.
+    static std::string NoNotificationMessage(std::string_view path);
+
+    static std::string InputName(std::string_view path, std::size_t number);
+    // The path and number of "<path>#<number>" (number from 1); nullopt for
+    // any other text.
+    static std::optional<NotificationAddress> ParseInputName(std::string_view input);
+
+private:
+    struct Segment;
+    void Emit(Segment& segment, FileNotification& notification);
+
+    std::string m_path;
+    std::ifstream m_stream;
+    std::unique_ptr<LineReader> m_reader;
+    std::string m_openError;
+    std::string m_readError;
+    std::size_t m_count = 0;
+    bool m_pendingFromLine = false;
+    std::string m_fromLine;
+};

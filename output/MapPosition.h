@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "output/MapFamily.h"
+#include "report/DecodedMessage.h"
+
+// Why a decoded message has no place on a map.
+enum class MapSkip {
+    NoPosition,  // the family's reading carries no position
+    Invalid,     // no valid fix: the invalid-position values
+    OutOfRange,  // beyond 90 degrees of latitude or 180 of longitude, which the bits allow
+};
+inline constexpr std::size_t kMapSkipCount = 3;
+
+// A position that a map holds, in thousandths of an arc-minute and in degrees.
+struct MapPoint {
+    std::int32_t latitudeValue = 0;
+    std::int32_t longitudeValue = 0;
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// The position of a message on a map, or why it has none.
+struct MapPick {
+    std::optional<MapPoint> point;
+    MapSkip skip = MapSkip::NoPosition;
+};
+
+// Picks the position that goes on the map from the reading of the operator's
+// device family: for ZEB-3 a position or combined report with a valid fix, at
+// its adjusted position; for ZEB-1 the kinds that carry a position.
+class MapPosition {
+public:
+    static MapPick Pick(const DecodedMessage& message, MapFamily family);
+    // The ZEB-1 kinds 0 and 1 carry a position; a ZEB-3 report one of its
+    // position group.
+    static bool CarriesPosition(const DecodedMessage& message, MapFamily family);
+};

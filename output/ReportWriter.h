@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "report/DecodedMessage.h"
+#include "intake/InputResolver.h"
+
+struct MapTally;
+
+// One report per input, in the order of the inputs, written to the output
+// stream that the writer was made for.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+
+    virtual void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
+                              const DecodedMessage& message) = 0;
+    // An input that gave no payload; `error` says why.
+    virtual void WriteError(std::string_view input, std::string_view error) = 0;
+    // After the last input: what a whole file needs at its end (a track, a
+    // footer), and for a file that had no input, its beginning too.
+    virtual void Finish() {}
+    // What a map placed and left off, once finished; nullptr for the
+    // formats that are no map.
+    virtual const MapTally* Tally() const { return nullptr; }
+};

@@ -1,0 +1,14 @@
+#include "output/TextReport.h"
+
+#include <ostream>
+
+TextReport::TextReport(std::ostream& out) : m_out(out) {}
+
+void TextReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
+                              const DecodedMessage& message) {
+    m_text.clear();
+    m_report.Append(m_text, input, resolved.timeText, resolved.esnText, message);
+    m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+}
+
+void TextReport::WriteError(std::string_view, std::string_view) {}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "output/MapTally.h"
+#include "output/ReportFormats.h"
+#include "output/ReportWriter.h"
+
+namespace {
+
+TEST(ReportFormatsTest, EveryFormatIsFoundByItsNameAndItsFileNames) {
+    std::set<std::string_view> names;
+    std::set<std::string_view> extensions;
+    for (const ReportFormat& format : ReportFormats::All()) {
+        SCOPED_TRACE(format.name);
+        EXPECT_TRUE(names.insert(format.name).second);
+        EXPECT_TRUE(extensions.insert(format.extension).second);
+        EXPECT_EQ(ReportFormats::Named(format.name), &format);
+        const std::string file = "day." + std::string(format.extension);
+        EXPECT_EQ(ReportFormats::ForFileName(file), &format);
+        std::string upper = "/data/DAY." + std::string(format.extension);
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(ReportFormats::ForFileName(upper), &format);
+    }
+    EXPECT_EQ(ReportFormats::Default().name, "text");
+}
+
+TEST(ReportFormatsTest, NamesThatAreNoFormatFindNone) {
+    for (const char* name : {"", "CSV", "xml", "json "}) EXPECT_EQ(ReportFormats::Named(name), nullptr) << name;
+    for (const char* file : {"day", "day.", "day.xml", "csv", ".csv.bak"})
+        EXPECT_EQ(ReportFormats::ForFileName(file), nullptr) << file;
+}
+
+// A file with no input is still a whole file of its format, and only the
+// maps keep a tally.
+TEST(ReportFormatsTest, EveryWriterFinishesAFileWithoutInput) {
+    for (const ReportFormat& format : ReportFormats::All()) {
+        SCOPED_TRACE(format.name);
+        std::ostringstream out;
+        const auto writer = format.make(out, WriterSettings{MapFamily::Zeb3, format.isMap});
+        writer->Finish();
+        EXPECT_TRUE(out.good());
+        EXPECT_EQ(writer->Tally() != nullptr, format.isMap);
+        if (format.isMap) {
+            EXPECT_FALSE(out.str().empty());
+            EXPECT_TRUE(writer->Tally()->TrackMissing());
+            EXPECT_EQ(writer->Tally()->LeftOffText(), "");
+        }
+    }
+}
+
+TEST(MapTallyTest, TheLeftOffTextNamesEveryReasonThatCounts) {
+    MapTally tally;
+    tally.placed = 3;
+    tally.leftOff = {2, 0, 1};
+    EXPECT_EQ(tally.LeftOffText(),
+              "3 of 6 messages left off the map: 2 without a position, 1 beyond 90 degrees of "
+              "latitude or 180 of longitude");
+    EXPECT_FALSE(tally.TrackMissing());
+    tally.trackAsked = true;
+    tally.trackPoints = 1;
+    EXPECT_TRUE(tally.TrackMissing());
+}
+
+}  // namespace
