@@ -64,6 +64,21 @@ bool IsAttachmentFileName(std::string_view name) {
     });
 }
 
+AttachmentNameFields ReadAttachmentName(std::string_view name) {
+    static constexpr std::string_view kDigits = "0123456789";
+    if (!IsAttachmentFileName(name)) return {};
+    name.remove_suffix(kAttachmentSuffix.size());
+    const auto underscore = name.find('_');
+    if (underscore == std::string_view::npos) return {};
+    const std::string_view imei = name.substr(0, underscore);
+    const std::string_view momsn = name.substr(underscore + 1);
+    const auto digitsOnly = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of(kDigits) == std::string_view::npos;
+    };
+    if (!digitsOnly(imei) || !digitsOnly(momsn)) return {};
+    return {std::string(imei), std::string(momsn)};
+}
+
 std::string AttachmentErrorMessage(AttachmentFault fault, std::string_view shownPath,
                                    std::string_view reason) {
     std::string message;

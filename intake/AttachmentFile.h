@@ -19,6 +19,14 @@ struct AttachmentFileResult {
 // name shorter than the suffix is compared whole, and so never does.
 bool IsAttachmentFileName(std::string_view name);
 
+// The IMEI and MOMSN of a name "<IMEI>_<MOMSN>.sbd", as the satellite service
+// names its attachments: both empty for a name of any other form.
+struct AttachmentNameFields {
+    std::string imei;
+    std::string momsn;
+};
+AttachmentNameFields ReadAttachmentName(std::string_view name);
+
 // Reads the payload of a ".sbd" attachment file: exactly 9 bytes, no header.
 // Only a regular file is opened, so that a pipe or a device of that name is
 // refused at once instead of blocking the caller.

@@ -48,7 +48,7 @@ void InputWalker::Walk(std::string_view input, InputWalkerSink& sink) {
     }
     if (InputResolver::NamesNotificationFile(input)) {
         WalkNotifications(input, sink);
-    } else {
+    } else if (!m_mail.WalkRow(input, sink)) {
         const bool file = IsAttachmentFileName(input);
         WalkOne(input, file ? FileName(input) : std::string(input), sink);
     }
@@ -90,6 +90,7 @@ void InputWalker::WalkOne(std::string_view input, std::string source, InputWalke
 // One message per notification, named "<path>#<number>" as the file's
 // notifications are named one by one.
 void InputWalker::WalkNotifications(std::string_view path, InputWalkerSink& sink) {
+    if (m_mail.Walk(path, sink)) return;
     NotificationFile file{std::string(path)};
     if (!file.OpenError().empty()) return Fail(path, file.OpenError(), sink);
     FileNotification notification;

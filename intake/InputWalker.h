@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "intake/InputResolver.h"
+#include "intake/MailInputs.h"
 #include "intake/WalkedInput.h"
 
 // Where the messages of a walk go, and whether it should stop.
@@ -26,8 +27,9 @@ public:
 // the message list alike: a payload, a ".sbd" attachment file, "-",
 // "<path>#<number>", a folder (its attachment files and texts of
 // notifications in natural name order), and any other existing file, read
-// as a text of notifications, one message each. Memory stays flat however
-// long a file is.
+// as a text of notifications, one message each; a file that begins as a MIME
+// mail, a mailbox of them, or a Maildir folder, is read as mail. Memory stays
+// flat however long a file is.
 class InputWalker {
 public:
     explicit InputWalker(std::istream& standardInput,
@@ -46,4 +48,5 @@ private:
     static void Fail(std::string_view input, std::string message, InputWalkerSink& sink);
 
     InputResolver m_resolver;
+    MailInputs m_mail;
 };

@@ -36,6 +36,15 @@ std::string PathIn(const std::string& folder, const std::string& name) {
     return folder + '/' + name;
 }
 
+constexpr std::string_view kMaildirFolders[] = {"new", "cur"};
+
+void SortNaturally(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = CompareNaturally(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
 bool IsMessageFileName(std::string_view name) {
     return IsAttachmentFileName(name) || MessageFolder::IsNotificationFileName(name);
 }
@@ -57,6 +66,7 @@ bool MessageFolder::IsNotificationFileName(std::string_view name) {
 }
 
 MessageFolder::Listing MessageFolder::List(const std::string& folder) {
+    if (IsMaildir(folder)) return ListMaildir(folder);
     Listing listing;
     std::error_code error;
     std::vector<std::string> names;
@@ -77,10 +87,52 @@ MessageFolder::Listing MessageFolder::List(const std::string& folder) {
                         "\".eml\", \".mbox\")";
         return listing;
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = CompareNaturally(a, b);
+    SortNaturally(names);
+    for (const std::string& name : names) listing.paths.push_back(PathIn(folder, name));
+    return listing;
+}
+
+bool MessageFolder::IsMaildir(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path path = PathFromUtf8(folder, error);
+    if (error) return false;
+    return std::all_of(std::begin(kMaildirFolders), std::end(kMaildirFolders),
+                       [&path](std::string_view sub) {
+                           std::error_code subError;
+                           return std::filesystem::is_directory(path / sub, subError);
+                       });
+}
+
+// Every file of "new" and "cur" is a mail; "tmp" holds mails still being
+// delivered, and names that begin with a dot are no mail.
+MessageFolder::Listing MessageFolder::ListMaildir(const std::string& folder) {
+    Listing listing;
+    std::vector<std::pair<std::string, std::string>> mails;  // name, path
+    for (const std::string_view sub : kMaildirFolders) {
+        const std::string subFolder = PathIn(folder, std::string(sub));
+        std::error_code error;
+        std::filesystem::directory_iterator entries(PathFromUtf8(subFolder, error), error);
+        for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+            const auto name = entries->path().filename().u8string();
+            std::string text(name.begin(), name.end());
+            std::error_code typeError;
+            if (text.starts_with('.') || !entries->is_regular_file(typeError)) continue;
+            mails.emplace_back(text, PathIn(subFolder, text));
+        }
+        if (error) {
+            listing.error = std::string(TrimWhiteSpace(AttachmentErrorMessage(
+                AttachmentFault::CannotOpen, InputEcho::Shown(subFolder), error.message())));
+            return listing;
+        }
+    }
+    if (mails.empty()) {
+        listing.error = "Maildir \"" + InputEcho::Shown(folder) + "\" holds no mail in \"new\" or \"cur\"";
+        return listing;
+    }
+    std::sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) {
+        const int order = CompareNaturally(a.first, b.first);
         return order != 0 ? order < 0 : a < b;
     });
-    for (const std::string& name : names) listing.paths.push_back(PathIn(folder, name));
+    for (auto& mail : mails) listing.paths.push_back(std::move(mail.second));
     return listing;
 }

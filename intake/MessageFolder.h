@@ -7,8 +7,10 @@
 // The files of a folder that hold messages: attachment files (".sbd") and
 // texts of notifications (".txt", ".eml", ".mbox"), in any letter case, in
 // natural name order ("_9.sbd" before "_10.sbd"). Folders inside it are not
-// looked into. The command line and the window's message list read a folder
-// alike.
+// looked into, but for a Maildir (a folder with "cur" and "new" in it), whose
+// mails in both, each a file of its own, are its files, in natural name order
+// (a Maildir's names begin with the time of delivery). The command line and
+// the window's message list read a folder alike.
 class MessageFolder {
 public:
     struct Listing {
@@ -23,4 +25,9 @@ public:
     static bool IsNotificationFileName(std::string_view name);
 
     static Listing List(const std::string& folder);
+
+    static bool IsMaildir(const std::string& folder);
+
+private:
+    static Listing ListMaildir(const std::string& folder);
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "intake/GatewayFields.h"
 #include "intake/InputResolver.h"
 
 // One message that an input gave, or one failure: what the command line
@@ -12,4 +14,5 @@ struct WalkedInput {
     std::string imei;    // from a name "<IMEI>_<MOMSN>.sbd" or a notification's labels, digits only
     std::string momsn;
     InputResolution resolution;  // the payload with its texts, or why there is none
+    std::optional<GatewayFields> gateway;  // a mail's: its Subject and Date, and the gateway's lines
 };
