@@ -1,6 +1,7 @@
 #include "app/CZebDecodeApp.h"
 
 #include "app/StartCommandLine.h"
+#include "mail/MailLayer.h"
 #include "framework/MessageBox.h"
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"
@@ -13,6 +14,7 @@ CZebDecodeApp::CZebDecodeApp() : CWinApp(nullptr) {
 // Returns false: the program ends when the window closes, without a message
 // loop of its own.
 bool CZebDecodeApp::InitInstance() {
+    MailLayer::Register();
     const StartText start = ReadStartCommandLine(GetArguments());
     for (const std::string& message : start.messages) AfxMessageBox(message);
 

@@ -6,6 +6,7 @@
 #include "cli/DecoderCli.h"
 #include "cli/FileStreamBuffer.h"
 #include "cli/StandardStreams.h"
+#include "mail/MailLayer.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kStandardError = 2;
 
 int main(int argc, char** argv) {
     PrepareStandardStreams();
+    MailLayer::Register();
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::vector<const char*> argumentPointers;
     for (const std::string& argument : arguments) argumentPointers.push_back(argument.c_str());

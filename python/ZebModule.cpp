@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include "python/DecodeIterator.h"
+#include "mail/MailLayer.h"
 #include "python/PythonItems.h"
 #include "res/Version.h"
 
@@ -74,6 +75,7 @@ once; an item of another type raises TypeError.
 }  // namespace
 
 PYBIND11_MODULE(_core, module) {
+    MailLayer::Register();
     // The signatures are written in the docstrings: pybind11 would name the
     // payload's type "handle".
     py::options options;

@@ -14,6 +14,7 @@ packages=(
   libclang-rt-14-dev
   librsvg2-bin gzip groff-base dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info
+  libgmime-3.0-dev
   pybind11-dev python3-dev python3-pandas python3-dask python3-distributed python3-pytest
   gdal-bin libxml2-dev
   locales lintian python3

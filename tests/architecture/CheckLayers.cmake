@@ -5,8 +5,10 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|output|pages|report|res|shell)/")
-set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|pages|shell|geo/exchange)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|mail|output|pages|report|res|shell)/")
+set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|mail|pages|shell|geo/exchange)/")
+# The mail library and the GLib it stands on.
+set(gmime_include "#[ \t]*include[ \t]*[<\"](gmime/|glib|gio/)")
 
 set(failures "")
 
@@ -71,8 +73,20 @@ sources_of(batch FOLDERS batch)
 check_files("${platform_include}" "platform header in batch/" ${batch})
 check_files("#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/" "window or program header in batch/" ${batch})
 
+# The mail layer stands on the intake alone, and only the programs that read
+# mail include it, to register it: the intake asks it through its own
+# interface and knows no mail library. GMime and GLib stay inside mail/.
+sources_of(mail FOLDERS mail)
+check_files("#[ \t]*include[ \t]*\"(app|batch|cli|framework|output|pages|python|shell|geo/exchange)/" "a header above the intake in mail/" ${mail})
+check_files("${platform_include}" "platform header in mail/" ${mail})
+sources_of(mail_users FOLDERS batch output pages res shell framework)
+check_files("#[ \t]*include[ \t]*\"mail/" "the mail layer's header outside the programs" ${mail_users})
+file(GLOB_RECURSE gmime_users RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(FILTER gmime_users EXCLUDE REGEX "^(mail|fuzz|bench|build[^/]*)/")
+check_files("${gmime_include}" "GMime or GLib header outside mail/" ${gmime_users})
+
 # cli/ is only a program: no library includes it.
-sources_of(libraries FOLDERS app batch decode framework geo intake output pages python report res shell)
+sources_of(libraries FOLDERS app batch decode framework geo intake mail output pages python report res shell)
 check_files("#[ \t]*include[ \t]*\"cli/" "the command-line program's header" ${libraries})
 
 if(failures)
