@@ -109,6 +109,15 @@ std::vector<std::string_view> Notifications(std::string_view text) {
 
 std::string DigitsOrEmpty(std::string value) { return IsDigits(value) ? value : std::string(); }
 
+// The service writes numbers in names with leading zeros ("_000123.sbd").
+bool SameNumber(std::string_view a, std::string_view b) {
+    const auto significant = [](std::string_view digits) {
+        const auto first = digits.find_first_not_of('0');
+        return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+    };
+    return significant(a) == significant(b);
+}
+
 }  // namespace
 
 std::optional<MailForm> MailFile::Recognize(const std::string& path) {
@@ -212,7 +221,7 @@ void MailFile::TakeAttachment(const MailPart& part, const WalkedInput& mailRow) 
     for (auto [field, value, what] : {std::tuple{&row.imei, &named.imei, "IMEI"},
                                       std::tuple{&row.momsn, &named.momsn, "MOMSN"}}) {
         if (field->empty()) *field = *value;
-        else if (!value->empty() && *value != *field)
+        else if (!value->empty() && !SameNumber(*value, *field))
             row.gateway->notes.push_back("the attachment " + InputEcho::Quoted(part.name) +
                                          " names " + what + " " + *value + ", the mail " + *field);
     }

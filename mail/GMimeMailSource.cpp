@@ -31,7 +31,11 @@ const char* FaultOf(GMimeParserWarning warning) {
 
 // The leaf parts in the mail's order, attached mails included, without
 // recursion: a parser's own nesting limit is the only bound on the depth.
-std::vector<GMimePart*> Leaves(GMimeObject* top) {
+// A multipart whose closing boundary never came is said in `cut`: in a
+// mailbox the next mail's separator ends it without a warning. The parser
+// keeps that in the multipart's write_end_boundary, so that the mail is
+// written back as it came.
+std::vector<GMimePart*> Leaves(GMimeObject* top, bool& cut) {
     std::vector<GMimePart*> leaves;
     std::vector<GMimeObject*> stack{top};
     while (!stack.empty()) {
@@ -40,6 +44,7 @@ std::vector<GMimePart*> Leaves(GMimeObject* top) {
         if (object == nullptr) continue;
         if (GMIME_IS_MULTIPART(object)) {
             auto* multipart = GMIME_MULTIPART(object);
+            cut = cut || !multipart->write_end_boundary;
             for (int index = g_mime_multipart_get_count(multipart); index-- > 0;)
                 stack.push_back(g_mime_multipart_get_part(multipart, index));
         } else if (GMIME_IS_MESSAGE_PART(object)) {
@@ -104,7 +109,10 @@ bool GMimeMailSource::Next(Mail& mail) {
 void GMimeMailSource::Fill(GMimeMessage* message, Mail& mail) const {
     if (const char* subject = g_mime_message_get_subject(message)) mail.subject = subject;
     if (const char* date = g_mime_object_get_header(GMIME_OBJECT(message), "Date")) mail.date = date;
-    mail.fault = m_fault;
-    for (GMimePart* leaf : Leaves(g_mime_message_get_mime_part(message)))
+    bool cut = false;
+    const std::vector<GMimePart*> leaves = Leaves(g_mime_message_get_mime_part(message), cut);
+    mail.fault = m_fault.empty() && cut ? FaultOf(GMIME_WARN_TRUNCATED_MESSAGE) : m_fault;
+    if (!mail.fault.empty()) return;
+    for (GMimePart* leaf : leaves)
         if (auto part = MailPartReader::Read(leaf)) mail.parts.push_back(std::move(*part));
 }
