@@ -149,23 +149,21 @@ std::string MailFile::NoReaderMessage(std::string_view path) {
 
 bool MailFile::Next(WalkedInput& row) {
     while (m_pending.empty() && !m_ended) {
-        WalkedInput failure;
-        failure.input = m_path;
-        failure.source = InputWalker::FileName(m_path);
+        WalkedInput fileRow;
+        fileRow.source = InputWalker::FileName(m_path);
         Mail mail;
         if (!m_source) {
-            failure.resolution.errorMessage = NoReaderMessage(m_path);
+            // No mail is read at all, so the row is the file's, unnumbered.
+            fileRow.input = m_path;
+            fileRow.resolution.errorMessage = NoReaderMessage(m_path);
+            m_pending.push_back(std::move(fileRow));
+            m_ended = true;
         } else if (m_source->Next(mail)) {
             Take(mail);
-            continue;
-        } else if (m_source->Error().empty()) {
-            m_ended = true;
-            break;
         } else {
-            failure.resolution.errorMessage = InputEcho::Shown(m_source->Error());
+            m_ended = true;
+            if (!m_source->Error().empty()) Fail(fileRow, InputEcho::Shown(m_source->Error()));
         }
-        m_pending.push_back(std::move(failure));
-        m_ended = true;
     }
     if (m_pending.empty()) return false;
     row = std::move(m_pending.front());
