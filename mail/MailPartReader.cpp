@@ -15,11 +15,15 @@ constexpr std::size_t kRawAttachmentLimit = 4 * MailReader::kAttachmentLimit;
 
 std::string Limit(std::size_t limit) { return "is larger than " + std::to_string(limit) + " bytes"; }
 
-// Up to `limit` bytes of `stream` and whether it held more.
+// Up to `limit` bytes of `stream` and whether it held more. A part's raw
+// content is a stretch of the file of known length, which is then read in
+// one call, or not at all when it is too long.
 std::pair<std::string, bool> ReadUpTo(GMimeStream* stream, std::size_t limit) {
+    const gint64 length = g_mime_stream_length(stream);
+    if (length > static_cast<gint64>(limit)) return {{}, true};
     std::string bytes;
     char buffer[4096];
-    while (bytes.size() <= limit) {
+    while (bytes.size() <= limit && (length < 0 || bytes.size() < static_cast<std::size_t>(length))) {
         const ssize_t count = g_mime_stream_read(stream, buffer, sizeof buffer);
         if (count <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(count));
@@ -103,27 +107,31 @@ void MailPartReader::ReadAttachment(GMimePart* part, MailPart& read) {
     }
 }
 
-// Decoded and converted as it is read, through GMime's own filters.
+// Decoded and converted as it is read, through GMime's own filters; a text
+// that needs neither is read as it stands.
 void MailPartReader::ReadText(GMimePart* part, MailPart& read) {
     GMimeContentEncoding encoding = GMIME_CONTENT_ENCODING_DEFAULT;
     GMimeStream* raw = RawContent(part, encoding);
     if (raw == nullptr) return;
-    GObjectPtr<GMimeStream> filtered(g_mime_stream_filter_new(raw));
-    auto* filters = GMIME_STREAM_FILTER(filtered.get());
-    if (IsTransferEncoded(encoding)) {
-        GObjectPtr<GMimeFilter> decoder(g_mime_filter_basic_new(encoding, FALSE));
-        g_mime_stream_filter_add(filters, decoder.get());
-    }
     const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
-    if (NeedsConversion(charset)) {
-        GObjectPtr<GMimeFilter> converter(g_mime_filter_charset_new(charset, "UTF-8"));
-        if (!converter) {
-            read.fault = std::string("is in the charset \"") + charset + "\", which cannot be read";
-            return;
+    GObjectPtr<GMimeStream> filtered;
+    if (IsTransferEncoded(encoding) || NeedsConversion(charset)) {
+        filtered.reset(g_mime_stream_filter_new(raw));
+        auto* filters = GMIME_STREAM_FILTER(filtered.get());
+        if (IsTransferEncoded(encoding)) {
+            GObjectPtr<GMimeFilter> decoder(g_mime_filter_basic_new(encoding, FALSE));
+            g_mime_stream_filter_add(filters, decoder.get());
         }
-        g_mime_stream_filter_add(filters, converter.get());
+        if (NeedsConversion(charset)) {
+            GObjectPtr<GMimeFilter> converter(g_mime_filter_charset_new(charset, "UTF-8"));
+            if (!converter) {
+                read.fault = std::string("is in the charset \"") + charset + "\", which cannot be read";
+                return;
+            }
+            g_mime_stream_filter_add(filters, converter.get());
+        }
     }
-    auto [text, more] = ReadUpTo(filtered.get(), MailReader::kTextLimit);
+    auto [text, more] = ReadUpTo(filtered ? filtered.get() : raw, MailReader::kTextLimit);
     if (more) read.fault = Limit(MailReader::kTextLimit);
     else read.content = std::move(text);
 }
