@@ -1,6 +1,6 @@
 // Mail as a batch job reads it, side by side in one run on one mbox of
 // gateway mails written by Python's mailbox package: the command line
-// (`zeb4decode-cli --format csv box.mbox > /dev/null`), the mail library's
+// (`zeb4decode-cli --format csv box.mbox > /dev/null`, and with GeoJSON), the mail library's
 // own bare loop over the same mails and attachments (gmime_bare_probe), and
 // Python's mailbox and email packages pulling out the same attachments.
 // Reports each process's CPU time and peak memory; with repetitions, their
@@ -79,6 +79,13 @@ void BM_MailCommandLineCsv(benchmark::State& state) {
     Measure(state, {ZEB_CLI_PATH, "--format", "csv", Mailbox(count)}, count);
 }
 
+// The same reading with the cheapest writer, which shows what the reading
+// of mail costs beside the CSV writer's own part.
+void BM_MailCommandLineGeoJson(benchmark::State& state) {
+    const long count = state.range(0);
+    Measure(state, {ZEB_CLI_PATH, "--format", "geojson", Mailbox(count)}, count);
+}
+
 void BM_MailBareGMimeLoop(benchmark::State& state) {
     const long count = state.range(0);
     Measure(state, {ZEB_BARE_GMIME_PROBE, Mailbox(count)}, count);
@@ -103,6 +110,7 @@ void BM_MailPythonMailbox(benchmark::State& state) {
         ->ReportAggregatesOnly(true)
 
 ZEB_MAIL_BENCHMARK(BM_MailCommandLineCsv);
+ZEB_MAIL_BENCHMARK(BM_MailCommandLineGeoJson);
 ZEB_MAIL_BENCHMARK(BM_MailBareGMimeLoop);
 ZEB_MAIL_BENCHMARK(BM_MailPythonMailbox);
 
