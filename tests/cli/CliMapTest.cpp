@@ -162,18 +162,18 @@ TEST_P(CliMap, Zeb1FamilyMapsTheZeb1Reading) {
 }
 
 // The bits allow a latitude of 90 degrees and more, and a bias can push a
-// position there; no map holds it. The ZEB-1 latitude sentinel is no fix.
+// position there; no map holds it. The ZEB-1 latitude sentinel is no place.
 TEST_P(CliMap, PositionsNoMapHoldsAreLeftOut) {
     const CliRun biased = Run({"--bias-lat", "50S", kTrack[0], kTrack[1]});
     EXPECT_EQ(biased.exitStatus, 0);
-    EXPECT_EQ(biased.err, "zeb4decode-cli: 2 of 2 messages left off the map: 2 beyond 90 "
-                          "degrees of latitude or 180 of longitude\n");
+    EXPECT_EQ(biased.err, "zeb4decode-cli: 2 of 2 messages left off the map: 2 out of range (a "
+                          "latitude of 90 degrees or more or a longitude beyond 180)\n");
     EXPECT_TRUE(ReadWithGdal(GetParam(), biased.out).points.empty());
 
     const CliRun sentinel = Run({"--family", "zeb1", "--track", "007FFFFF8000010000"});
-    EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 without a "
-                            "valid fix\nzeb4decode-cli: no track: a line needs two positions "
-                            "on the map\n");
+    EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 with the "
+                            "invalid-position value\nzeb4decode-cli: no track: a line needs two "
+                            "positions on the map\n");
 }
 
 // No input at all still gives a whole file, and a failed input changes only
