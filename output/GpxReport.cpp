@@ -15,7 +15,7 @@ void GpxReport::WriteFooter(std::string& out) { out += "</gpx>\n"; }
 void GpxReport::Point(std::string& out, const char* element, double latitude, double longitude,
                       const std::optional<std::int64_t>& seconds) {
     out.append("<").append(element).append(" lat=\"").append(Degrees(latitude));
-    out.append("\" lon=\"").append(Degrees(longitude)) += "\">";
+    out.append("\" lon=\"").append(Degrees(MapPosition::HalfOpenLongitude(longitude))) += "\">";
     if (seconds) out.append("<time>").append(IsoUtcTime(*seconds)) += "</time>";
 }
 

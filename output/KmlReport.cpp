@@ -23,7 +23,7 @@ void KmlReport::WritePlace(std::string& out, const Place& place) {
     if (place.seconds)
         out.append("<TimeStamp><when>").append(IsoUtcTime(*place.seconds)) += "</when></TimeStamp>";
     out += "<Point><coordinates>";
-    out.append(Degrees(place.point.longitude)) += ',';
+    out.append(Degrees(MapPosition::HalfOpenLongitude(place.point.longitude))) += ',';
     out.append(Degrees(place.point.latitude));
     out += "</coordinates></Point></Placemark>\n";
 }

@@ -40,4 +40,8 @@ public:
     // The ZEB-1 kinds 0 and 1 carry a position; a ZEB-3 report one of its
     // position group.
     static bool CarriesPosition(const DecodedMessage& message, MapFamily family);
+    // A longitude in degrees from -180 up to but not including 180, as GPX 1.1
+    // requires and KML readers expect: the 180th meridian east is the same
+    // line as west.
+    static double HalfOpenLongitude(double longitude) { return longitude == 180.0 ? -180.0 : longitude; }
 };

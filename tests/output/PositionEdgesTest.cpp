@@ -132,13 +132,16 @@ void ExpectTextReport(const DecodedMessage& message, MapFamily family, const Exp
 
 void ExpectMaps(const DecodedMessage& message, MapFamily family, const Expected& expected) {
     const std::string lat = expected.latitudeDegrees, lon = expected.longitudeDegrees;
+    // GPX takes longitudes below 180 only, and KML writes the meridian as GPX
+    // does; GeoJSON keeps the 180 that RFC 7946 allows.
+    const std::string halfOpenLon = lon == "180.000000" ? "-180.000000" : lon;
     const struct {
         const char* format;
         std::string point;
     } maps[] = {
         {"geojson", "\"coordinates\":[" + lon + "," + lat + "]"},
-        {"kml", "<Point><coordinates>" + lon + "," + lat + "</coordinates></Point>"},
-        {"gpx", "<wpt lat=\"" + lat + "\" lon=\"" + lon + "\">"},
+        {"kml", "<Point><coordinates>" + halfOpenLon + "," + lat + "</coordinates></Point>"},
+        {"gpx", "<wpt lat=\"" + lat + "\" lon=\"" + halfOpenLon + "\">"},
     };
     for (const auto& map : maps) {
         SCOPED_TRACE(map.format);
