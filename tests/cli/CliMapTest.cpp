@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "decode/HexDigits.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/ExternalTool.h"
 #include "tests/cli/JsonLines.h"
 #include "tests/cli/TempDirectory.h"
+#include "tests/output/EdgePayloads.h"
 
 namespace {
 
@@ -174,6 +177,62 @@ TEST_P(CliMap, PositionsNoMapHoldsAreLeftOut) {
     EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 with the "
                             "invalid-position value\nzeb4decode-cli: no track: a line needs two "
                             "positions on the map\n");
+}
+
+std::string BiasText(std::int32_t bias, char positive, char negative) {
+    return std::to_string(std::abs(bias) / edge_payloads::kDegree) + (bias < 0 ? negative : positive);
+}
+
+// The command lines that give every coordinate value of kCoordinateEdges,
+// both signs, both families, with and without a bias: one a bias.
+std::vector<std::vector<std::string>> EdgeRuns() {
+    using namespace edge_payloads;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::string>> byBias;
+    for (const CoordinateEdge& edge : kCoordinateEdges) {
+        for (const int sign : {+1, -1}) {
+            if (BitsHold(edge)) byBias[{0, 0}].push_back(HexDigits(Unbiased(edge, sign).payload));
+            const Zeb3Case biased = Biased(edge, sign);
+            byBias[{biased.biasLatitude, biased.biasLongitude}].push_back(HexDigits(biased.payload));
+        }
+    }
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& [bias, payloads] : byBias) {
+        std::vector<std::string> run = {"--bias-lat", BiasText(bias.first, 'N', 'S'), "--bias-lon",
+                                        BiasText(bias.second, 'E', 'W')};
+        run.insert(run.end(), payloads.begin(), payloads.end());
+        runs.push_back(run);
+    }
+    std::vector<std::string> zeb1 = {"--family", "zeb1"};
+    for (const Zeb1Edge& edge : kZeb1Edges) zeb1.push_back(HexDigits(Zeb1Position(edge)));
+    runs.push_back(zeb1);
+    return runs;
+}
+
+// What the maps make of the values at the edges of a place, read without a
+// warning by GDAL, and for GPX valid under the GPX 1.1 schema (written out
+// in tests/cli/data/), which takes longitudes from -180 up to 180 exclusive.
+TEST_P(CliMap, TheEdgesOfAPlaceReadWithoutAWarning) {
+    const std::string schema = std::string(ZEB_SOURCE_DIR) + "/tests/cli/data/gpx-1.1.xsd";
+    for (std::vector<std::string> arguments : EdgeRuns()) {
+        arguments.insert(arguments.begin(), "--track");
+        SCOPED_TRACE(arguments[1] + " " + arguments[2]);
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const Read read = ReadWithGdal(GetParam(), run.out);
+        EXPECT_FALSE(read.points.empty());
+        for (const auto& [longitude, latitude] : read.points) {
+            EXPECT_TRUE(latitude > -90 && latitude < 90) << latitude;
+            EXPECT_TRUE(longitude >= -180 && longitude <= 180) << longitude;
+            if (GetParam().name != "geojson") {
+                EXPECT_LT(longitude, 180);
+            }
+        }
+        if (GetParam().name != "gpx") continue;
+        const TempDirectory directory;
+        const ToolRun lint =
+            RunTool({"xmllint", "--noout", "--schema", schema, directory.WriteFile("map.gpx", run.out)});
+        EXPECT_EQ(lint.exitStatus, 0) << lint.err;
+    }
 }
 
 // No input at all still gives a whole file, and a failed input changes only

@@ -8,11 +8,9 @@
 
 #include <cstdint>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "batch/MessageColumns.h"
-#include "decode/Zeb3ReportLayout.h"
 #include "geo/FixedText.h"
 #include "geo/TextTrim.h"
 #include "output/MapTally.h"
@@ -20,45 +18,14 @@
 #include "output/ReportWriter.h"
 #include "report/MessageTextReport.h"
 #include "report/PayloadDecoder.h"
-#include "tests/geo/CoordinateEdges.h"
+#include "tests/output/EdgePayloads.h"
 
 namespace {
 
-constexpr std::int32_t kDegree = 60000;
-// The axis not under test holds an ordinary place.
-constexpr std::int32_t kOtherLatitude = 10 * kDegree, kOtherLongitude = 20 * kDegree;
+using namespace edge_payloads;
+
 const char* const kOtherLatitudeText = "10-00.000N";
 const char* const kOtherLongitudeText = "20-00.000E";
-// With a bias, the raw value lies 60 degrees away and the bias brings it back.
-constexpr std::int32_t kBiasDegrees = 60;
-
-void PutBits(Payload& payload, BitField field, std::uint32_t value) {
-    ASSERT_LT(value, 1u << field.width) << "the bits cannot hold " << value;
-    payload[field.byte] = static_cast<std::uint8_t>(payload[field.byte] | value << field.firstBit);
-}
-
-void PutCoordinate(Payload& payload, const Zeb3Layout::PackedCoordinate& bits, int sign, int degrees,
-                   int minutes, int thousandths) {
-    PutBits(payload, bits.sign, sign < 0 ? 1 : 0);
-    PutBits(payload, bits.degrees, static_cast<std::uint32_t>(degrees));
-    PutBits(payload, bits.minutes, static_cast<std::uint32_t>(minutes));
-    PutBits(payload, bits.thousandthsHigh, static_cast<std::uint32_t>(thousandths >> 8));
-    PutBits(payload, bits.thousandthsLow, static_cast<std::uint32_t>(thousandths & 0xFF));
-}
-
-void PutValue(Payload& payload, const Zeb3Layout::PackedCoordinate& bits, std::int32_t value) {
-    const std::int32_t magnitude = value < 0 ? -value : value;
-    PutCoordinate(payload, bits, value < 0 ? -1 : 1, magnitude / kDegree, magnitude / 1000 % 60,
-                  magnitude % 1000);
-}
-
-// A ZEB-3 position report with a valid fix.
-Payload Zeb3Position() {
-    Payload payload{};
-    PutBits(payload, Zeb3Layout::kType, 17);
-    PutBits(payload, {3, 7}, 1);  // valid
-    return payload;
-}
 
 struct Axis {
     const CoordinateEdge* edge;
@@ -198,51 +165,21 @@ class PositionEdgesTest : public testing::TestWithParam<CoordinateEdge> {};
 
 TEST_P(PositionEdgesTest, Zeb3AdjustedPositionFollowsTheRule) {
     const CoordinateEdge& edge = GetParam();
-    const bool latitude = edge.kind == CCoordinate::kLatitudeKind;
-    const int degreesBits = latitude ? 127 : 255;
     for (const int sign : {+1, -1}) {
         const Expected expected = ExpectedOf({&edge, sign});
-        // As the bits hold it, where they can: a latitude of 128 degrees and
-        // more is reached by a bias alone.
-        if (edge.degrees <= degreesBits) {
+        if (BitsHold(edge)) {
             SCOPED_TRACE(sign > 0 ? "no bias, positive" : "no bias, negative");
-            Payload payload = Zeb3Position();
-            if (latitude) {
-                PutCoordinate(payload, Zeb3Layout::kLatitude, sign, edge.degrees, edge.minutes, edge.thousandths);
-                PutValue(payload, Zeb3Layout::kLongitude, kOtherLongitude);
-            } else {
-                PutValue(payload, Zeb3Layout::kLatitude, kOtherLatitude);
-                PutCoordinate(payload, Zeb3Layout::kLongitude, sign, edge.degrees, edge.minutes, edge.thousandths);
-            }
-            ExpectEveryOutput(payload, MapFamily::Zeb3, 0, 0, expected);
+            const Zeb3Case c = Unbiased(edge, sign);
+            ExpectEveryOutput(c.payload, MapFamily::Zeb3, 0, 0, expected);
         }
         SCOPED_TRACE(sign > 0 ? "bias, positive" : "bias, negative");
-        const std::int32_t bias = -sign * kBiasDegrees * kDegree;
-        Payload payload = Zeb3Position();
-        PutValue(payload, Zeb3Layout::kLatitude, latitude ? edge.Value(sign) + bias : kOtherLatitude);
-        PutValue(payload, Zeb3Layout::kLongitude, latitude ? kOtherLongitude : edge.Value(sign) + bias);
-        ExpectEveryOutput(payload, MapFamily::Zeb3, latitude ? bias : 0, latitude ? 0 : bias, expected);
+        const Zeb3Case c = Biased(edge, sign);
+        ExpectEveryOutput(c.payload, MapFamily::Zeb3, c.biasLatitude, c.biasLongitude, expected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PositionEdgesTest, testing::ValuesIn(kCoordinateEdges),
                          [](const testing::TestParamInfo<CoordinateEdge>& info) { return info.param.name; });
-
-const CoordinateEdge& EdgeNamed(const std::string& name) {
-    for (const CoordinateEdge& edge : kCoordinateEdges)
-        if (name == edge.name) return edge;
-    throw std::invalid_argument(name);
-}
-
-// The ZEB-1 fields of 24 bits reach the edges they can: 90 and 180 degrees at
-// 0x800000, the invalid-position value on either side of it, and for a
-// latitude the top of the field back at 0.
-struct Zeb1Edge {
-    const char* name;
-    std::uint32_t bits;
-    const char* edge;
-    int sign;
-};
 
 class Zeb1PositionEdgesTest : public testing::TestWithParam<Zeb1Edge> {};
 
@@ -250,10 +187,7 @@ TEST_P(Zeb1PositionEdgesTest, PositionFollowsTheRuleWhateverTheBias) {
     const Zeb1Edge& c = GetParam();
     const CoordinateEdge& edge = EdgeNamed(c.edge);
     const bool latitude = edge.kind == CCoordinate::kLatitudeKind;
-    // Kind 0, and the other axis at 45 degrees: 0x400000 of latitude, 0x200000 of longitude.
-    Payload payload{0, 0x40, 0, 0, 0x20, 0, 0, 0, 0};
-    const std::size_t first = latitude ? 1 : 4;
-    for (std::size_t i = 0; i < 3; ++i) payload[first + i] = static_cast<std::uint8_t>(c.bits >> (16 - 8 * i));
+    const Payload payload = Zeb1Position(c);
     Expected expected = ExpectedOf({&edge, c.sign});
     if (latitude) expected.longitudeText = "45-00.000E", expected.longitudeDegrees = "45.000000";
     else expected.latitudeText = "45-00.000N", expected.latitudeDegrees = "45.000000";
@@ -263,23 +197,10 @@ TEST_P(Zeb1PositionEdgesTest, PositionFollowsTheRuleWhateverTheBias) {
     ASSERT_EQ(latitude ? message.zeb1.m_latitude : message.zeb1.m_longitude, edge.Value(c.sign));
     ExpectEveryOutput(payload, MapFamily::Zeb1, 0, 0, expected);
     SCOPED_TRACE("a bias, which no ZEB-1 reading takes");
-    ExpectEveryOutput(payload, MapFamily::Zeb1, -kBiasDegrees * kDegree, kBiasDegrees * kDegree, expected);
+    ExpectEveryOutput(payload, MapFamily::Zeb1, -kBias, kBias, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Zeb1PositionEdgesTest,
-    testing::Values(Zeb1Edge{"Latitude0", 0x000000, "Latitude0", +1},
-                    Zeb1Edge{"Latitude89_59_998N", 0x7FFFFE, "Latitude89_59_998", +1},
-                    Zeb1Edge{"Latitude89_59_999N", 0x7FFFFF, "Latitude89_59_999", +1},
-                    Zeb1Edge{"Latitude90N", 0x800000, "Latitude90", +1},
-                    Zeb1Edge{"Latitude89_59_999S", 0x800001, "Latitude89_59_999", -1},
-                    Zeb1Edge{"Latitude89_59_998S", 0x800002, "Latitude89_59_998", -1},
-                    Zeb1Edge{"LatitudeTopOfTheBits", 0xFFFFFF, "Latitude0", -1},
-                    Zeb1Edge{"Longitude89_59_998E", 0x3FFFFF, "Longitude89_59_998", +1},
-                    Zeb1Edge{"Longitude90E", 0x400000, "Longitude90", +1},
-                    Zeb1Edge{"Longitude180E", 0x800000, "Longitude180", +1},
-                    Zeb1Edge{"Longitude90W", 0xC00000, "Longitude90", -1},
-                    Zeb1Edge{"Longitude89_59_998W", 0xC00001, "Longitude89_59_998", -1}),
-    [](const testing::TestParamInfo<Zeb1Edge>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, Zeb1PositionEdgesTest, testing::ValuesIn(kZeb1Edges),
+                         [](const testing::TestParamInfo<Zeb1Edge>& info) { return info.param.name; });
 
 }  // namespace
