@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "output/TrackLine.h"
 #include "report/Utf8Text.h"
 
 namespace {
@@ -85,11 +86,22 @@ void GeoJsonReport::WritePlace(std::string& out, const Place& place) {
     EndFeature(out);
 }
 
+// Cut at the 180th meridian into a MultiLineString, as RFC 7946 asks for a
+// line that crosses it; a line that does not stays one LineString.
 void GeoJsonReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    StartFeature(out, "LineString");
-    m_writer.StartArray();
-    for (const TrackPoint& point : track) Position(point.latitude, point.longitude);
-    m_writer.EndArray();
+    std::vector<TrackLine::Position> positions;
+    positions.reserve(track.size());
+    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
+    const std::vector<TrackLine::Part> parts = TrackLine::CutAtMeridian(positions);
+    const bool cut = parts.size() > 1;
+    StartFeature(out, cut ? "MultiLineString" : "LineString");
+    if (cut) m_writer.StartArray();
+    for (const TrackLine::Part& part : parts) {
+        m_writer.StartArray();
+        for (const TrackLine::Position& position : part) Position(position.latitude, position.longitude);
+        m_writer.EndArray();
+    }
+    if (cut) m_writer.EndArray();
     m_writer.EndObject();
     m_writer.Key("properties");
     m_writer.StartObject();

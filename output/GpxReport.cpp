@@ -1,6 +1,7 @@
 #include "output/GpxReport.h"
 
 #include "output/MapDescription.h"
+#include "output/TrackLine.h"
 #include "output/UtcTime.h"
 
 void GpxReport::WriteHeader(std::string& out) {
@@ -27,11 +28,22 @@ void GpxReport::WritePlace(std::string& out, const Place& place) {
     out += "</desc></wpt>\n";
 }
 
+// A segment for each side of the 180th meridian: a track's points are the
+// positions as reported, so none is added on the meridian, and readers draw
+// no line between segments.
 void GpxReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    out += "<trk><name>Track</name><trkseg>\n";
-    for (const TrackPoint& point : track) {
-        Point(out, "trkpt", point.latitude, point.longitude, point.seconds);
-        out += "</trkpt>\n";
+    std::vector<TrackLine::Position> positions;
+    positions.reserve(track.size());
+    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
+    out += "<trk><name>Track</name>";
+    for (const std::vector<std::size_t>& run : TrackLine::RunsOnOneSide(positions)) {
+        out += "<trkseg>\n";
+        for (const std::size_t index : run) {
+            const TrackPoint& point = track[index];
+            Point(out, "trkpt", point.latitude, point.longitude, point.seconds);
+            out += "</trkpt>\n";
+        }
+        out += "</trkseg>";
     }
-    out += "</trkseg></trk>\n";
+    out += "</trk>\n";
 }

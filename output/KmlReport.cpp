@@ -1,6 +1,7 @@
 #include "output/KmlReport.h"
 
 #include "output/MapDescription.h"
+#include "output/TrackLine.h"
 #include "output/UtcTime.h"
 
 void KmlReport::WriteHeader(std::string& out) {
@@ -28,11 +29,25 @@ void KmlReport::WritePlace(std::string& out, const Place& place) {
     out += "</coordinates></Point></Placemark>\n";
 }
 
+// A line that crosses the 180th meridian is cut there into one LineString
+// for each side, held together by a MultiGeometry. Each side's end on the
+// meridian keeps its own sign, so that no part is drawn round the world.
 void KmlReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    out += "<Placemark><name>Track</name><LineString><coordinates>\n";
-    for (const TrackPoint& point : track) {
-        out.append(Degrees(point.longitude)) += ',';
-        out.append(Degrees(point.latitude)) += '\n';
+    std::vector<TrackLine::Position> positions;
+    positions.reserve(track.size());
+    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
+    const std::vector<TrackLine::Part> parts = TrackLine::CutAtMeridian(positions);
+    const bool cut = parts.size() > 1;
+    out += "<Placemark><name>Track</name>";
+    if (cut) out += "<MultiGeometry>";
+    for (const TrackLine::Part& part : parts) {
+        out += "<LineString><coordinates>\n";
+        for (const TrackLine::Position& position : part) {
+            out.append(Degrees(position.longitude)) += ',';
+            out.append(Degrees(position.latitude)) += '\n';
+        }
+        out += "</coordinates></LineString>";
     }
-    out += "</coordinates></LineString></Placemark>\n";
+    if (cut) out += "</MultiGeometry>";
+    out += "</Placemark>\n";
 }

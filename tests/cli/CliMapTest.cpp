@@ -179,6 +179,45 @@ TEST_P(CliMap, PositionsNoMapHoldsAreLeftOut) {
                             "positions on the map\n");
 }
 
+// The parts of the track's MULTILINESTRING as GDAL lists it.
+std::vector<std::vector<Point>> TrackParts(const std::string& listing) {
+    static const std::regex multi(R"(\n  MULTILINESTRING \((.*)\)\n)");
+    static const std::regex part(R"(\(([^()]*)\))");
+    std::vector<std::vector<Point>> parts;
+    std::smatch match;
+    if (!std::regex_search(listing, match, multi)) return parts;
+    const std::string text = match[1];
+    for (std::sregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it)
+        parts.push_back(Coordinates((*it)[1]));
+    return parts;
+}
+
+std::string Zeb3Digits(std::int32_t latitude, std::int32_t longitude) {
+    Payload payload = edge_payloads::Zeb3Position();
+    edge_payloads::PutValue(payload, Zeb3Layout::kLatitude, latitude);
+    edge_payloads::PutValue(payload, Zeb3Layout::kLongitude, longitude);
+    return HexDigits(payload);
+}
+
+// A track from 179 degrees east to 179 west, the short way: GeoJSON and KML
+// cut it on the meridian, at the latitude halfway, GPX into two segments of
+// the reported positions.
+TEST_P(CliMap, ATrackAcrossThe180thMeridianIsCutThere) {
+    constexpr std::int32_t kDegree = edge_payloads::kDegree;
+    const CliRun run = Run({"--track", Zeb3Digits(10 * kDegree, 179 * kDegree),
+                            Zeb3Digits(20 * kDegree, -179 * kDegree)});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<std::vector<Point>> parts = TrackParts(ReadWithGdal(GetParam(), run.out).listing);
+    ASSERT_EQ(parts.size(), 2u);
+    if (GetParam().name == "gpx") {
+        ExpectPoints(parts[0], {{179, 10}});
+        ExpectPoints(parts[1], {{-179, 20}});
+        return;
+    }
+    ExpectPoints(parts[0], {{179, 10}, {180, 15}});
+    ExpectPoints(parts[1], {{-180, 15}, {-179, 20}});
+}
+
 std::string BiasText(std::int32_t bias, char positive, char negative) {
     return std::to_string(std::abs(bias) / edge_payloads::kDegree) + (bias < 0 ? negative : positive);
 }
