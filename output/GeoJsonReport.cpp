@@ -89,18 +89,17 @@ void GeoJsonReport::WritePlace(std::string& out, const Place& place) {
 // Cut at the 180th meridian into a MultiLineString, as RFC 7946 asks for a
 // line that crosses it; a line that does not stays one LineString.
 void GeoJsonReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    std::vector<TrackLine::Position> positions;
-    positions.reserve(track.size());
-    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
-    const std::vector<TrackLine::Part> parts = TrackLine::CutAtMeridian(positions);
-    const bool cut = parts.size() > 1;
+    const bool cut = TrackLine::PartCount(track) > 1;
     StartFeature(out, cut ? "MultiLineString" : "LineString");
     if (cut) m_writer.StartArray();
-    for (const TrackLine::Part& part : parts) {
-        m_writer.StartArray();
-        for (const TrackLine::Position& position : part) Position(position.latitude, position.longitude);
-        m_writer.EndArray();
-    }
+    m_writer.StartArray();
+    TrackLine::Draw(
+        track, [this](const TrackLine::Position& vertex) { Position(vertex.latitude, vertex.longitude); },
+        [this] {
+            m_writer.EndArray();
+            m_writer.StartArray();
+        });
+    m_writer.EndArray();
     if (cut) m_writer.EndArray();
     m_writer.EndObject();
     m_writer.Key("properties");

@@ -32,18 +32,14 @@ void GpxReport::WritePlace(std::string& out, const Place& place) {
 // positions as reported, so none is added on the meridian, and readers draw
 // no line between segments.
 void GpxReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    std::vector<TrackLine::Position> positions;
-    positions.reserve(track.size());
-    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
-    out += "<trk><name>Track</name>";
-    for (const std::vector<std::size_t>& run : TrackLine::RunsOnOneSide(positions)) {
-        out += "<trkseg>\n";
-        for (const std::size_t index : run) {
-            const TrackPoint& point = track[index];
-            Point(out, "trkpt", point.latitude, point.longitude, point.seconds);
-            out += "</trkpt>\n";
-        }
-        out += "</trkseg>";
+    out += "<trk><name>Track</name><trkseg>\n";
+    for (std::size_t index = 0; index < track.size(); ++index) {
+        const TrackPoint& point = track[index];
+        if (index > 0 && TrackLine::StartsSegment({track[index - 1].latitude, track[index - 1].longitude},
+                                                  {point.latitude, point.longitude}))
+            out += "</trkseg><trkseg>\n";
+        Point(out, "trkpt", point.latitude, point.longitude, point.seconds);
+        out += "</trkpt>\n";
     }
-    out += "</trk>\n";
+    out += "</trkseg></trk>\n";
 }

@@ -4,6 +4,13 @@
 #include "output/TrackLine.h"
 #include "output/UtcTime.h"
 
+namespace {
+
+constexpr const char* kLineStart = "<LineString><coordinates>\n";
+constexpr const char* kLineEnd = "</coordinates></LineString>";
+
+}  // namespace
+
 void KmlReport::WriteHeader(std::string& out) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
@@ -33,21 +40,18 @@ void KmlReport::WritePlace(std::string& out, const Place& place) {
 // for each side, held together by a MultiGeometry. Each side's end on the
 // meridian keeps its own sign, so that no part is drawn round the world.
 void KmlReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    std::vector<TrackLine::Position> positions;
-    positions.reserve(track.size());
-    for (const TrackPoint& point : track) positions.push_back({point.latitude, point.longitude});
-    const std::vector<TrackLine::Part> parts = TrackLine::CutAtMeridian(positions);
-    const bool cut = parts.size() > 1;
+    const bool cut = TrackLine::PartCount(track) > 1;
     out += "<Placemark><name>Track</name>";
     if (cut) out += "<MultiGeometry>";
-    for (const TrackLine::Part& part : parts) {
-        out += "<LineString><coordinates>\n";
-        for (const TrackLine::Position& position : part) {
-            out.append(Degrees(position.longitude)) += ',';
-            out.append(Degrees(position.latitude)) += '\n';
-        }
-        out += "</coordinates></LineString>";
-    }
+    out += kLineStart;
+    TrackLine::Draw(
+        track,
+        [&out](const TrackLine::Position& vertex) {
+            out.append(Degrees(vertex.longitude)) += ',';
+            out.append(Degrees(vertex.latitude)) += '\n';
+        },
+        [&out] { out.append(kLineEnd).append(kLineStart); });
+    out += kLineEnd;
     if (cut) out += "</MultiGeometry>";
     out += "</Placemark>\n";
 }

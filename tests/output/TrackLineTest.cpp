@@ -8,8 +8,27 @@
 namespace {
 
 using Position = TrackLine::Position;
-using Parts = std::vector<TrackLine::Part>;
+using Parts = std::vector<std::vector<Position>>;
 using Runs = std::vector<std::vector<std::size_t>>;
+
+// The line as Draw gives it, part by part.
+Parts Drawn(const std::vector<Position>& track) {
+    Parts parts;
+    if (track.size() >= 2) parts.emplace_back();
+    TrackLine::Draw(
+        track, [&](const Position& vertex) { parts.back().push_back(vertex); }, [&] { parts.emplace_back(); });
+    return parts;
+}
+
+// The GPX segments, as the indexes of the positions in each.
+Runs Segments(const std::vector<Position>& track) {
+    Runs runs;
+    for (std::size_t index = 0; index < track.size(); ++index) {
+        if (index == 0 || TrackLine::StartsSegment(track[index - 1], track[index])) runs.emplace_back();
+        runs.back().push_back(index);
+    }
+    return runs;
+}
 
 struct TrackCase {
     const char* name;
@@ -23,7 +42,8 @@ void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.name; }
 class TrackLineTest : public testing::TestWithParam<TrackCase> {};
 
 TEST_P(TrackLineTest, CutsWhereTheShorterWayCrossesTheMeridian) {
-    const Parts parts = TrackLine::CutAtMeridian(GetParam().track);
+    const Parts parts = Drawn(GetParam().track);
+    EXPECT_EQ(TrackLine::PartCount(GetParam().track), parts.size());
     ASSERT_EQ(parts.size(), GetParam().parts.size());
     for (std::size_t part = 0; part < parts.size(); ++part) {
         ASSERT_EQ(parts[part].size(), GetParam().parts[part].size()) << "part " << part;
@@ -32,7 +52,7 @@ TEST_P(TrackLineTest, CutsWhereTheShorterWayCrossesTheMeridian) {
             EXPECT_DOUBLE_EQ(parts[part][index].longitude, GetParam().parts[part][index].longitude);
         }
     }
-    EXPECT_EQ(TrackLine::RunsOnOneSide(GetParam().track), GetParam().runs);
+    EXPECT_EQ(Segments(GetParam().track), GetParam().runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
