@@ -9,9 +9,8 @@
 #include "batch/MessageStatus.h"
 #include "output/MapPosition.h"
 #include "decode/Zeb3ReportDecoder.h"
-#include "geo/CCoordinate.h"
+#include "geo/CoordinatePlace.h"
 #include "geo/CoordinateText.h"
-#include "geo/DecimalDegrees.h"
 #include "geo/TextTrim.h"
 #include "report/DegreesText.h"
 #include "report/KindText.h"
@@ -62,7 +61,7 @@ SortKey DigitsKey(const std::string& digits) {
 struct ShownPosition {
     std::int32_t latitude;
     std::int32_t longitude;
-    bool valid;  // neither value is an invalid-position value
+    CoordinatePlace place;
 };
 
 std::string Trimmed(const std::string& text) { return std::string(TrimWhiteSpace(text)); }
@@ -82,12 +81,14 @@ std::optional<ShownPosition> PositionOf(const MessageRow& row, MapFamily family,
         latitude = fields.m_adjustedLatitude;
         longitude = fields.m_adjustedLongitude;
     }
-    const bool valid = DecimalDegrees(latitude, CCoordinate::kLatitudeKind).has_value() &&
-                       DecimalDegrees(longitude, CCoordinate::kLongitudeKind).has_value();
-    return ShownPosition{latitude, longitude, valid};
+    return ShownPosition{latitude, longitude, PositionPlaceOf(latitude, longitude)};
 }
 
-constexpr std::string_view kInvalidPosition = "** Invalid **";
+// A position that is no place says why in its cell, in place of a text that
+// would contradict the map (a latitude of 90 degrees shows as 0-00.000N).
+std::string_view NoPlaceText(CoordinatePlace place) {
+    return place == CoordinatePlace::OutOfRange ? "out of range" : "** Invalid **";
+}
 
 }  // namespace
 
@@ -106,7 +107,7 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
             if (!position) return {};
-            if (!position->valid) return std::string(kInvalidPosition);
+            if (position->place != CoordinatePlace::Place) return std::string(NoPlaceText(position->place));
             return Trimmed(LatitudeText(position->latitude)) + " " +
                    Trimmed(LongitudeText(position->longitude));
         }
@@ -122,7 +123,7 @@ std::string MessageColumns::ToolTip(const MessageRow& row, MessageColumn column)
         case MessageColumn::Time: return row.resolved ? row.resolved->timeText : std::string();
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
-            if (!position || !position->valid) return {};
+            if (!position || position->place != CoordinatePlace::Place) return {};
             return PositionDegreesText(position->latitude, position->longitude);
         }
         case MessageColumn::Status: return row.message ? std::string() : row.error;
@@ -142,7 +143,8 @@ SortKey MessageColumns::Key(const MessageRow& row, MessageColumn column) const {
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
             if (!position) return SortKey::None();
-            if (!position->valid) return SortKey::Text(std::string(kInvalidPosition));
+            if (position->place != CoordinatePlace::Place)
+                return SortKey::Text(std::string(NoPlaceText(position->place)));
             return SortKey::Number(position->latitude, position->longitude);
         }
         default: break;

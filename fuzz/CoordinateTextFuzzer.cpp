@@ -1,6 +1,7 @@
 // Any text through the coordinate parse, and any value through Set and
 // Format: a text that parses formats to one that parses back to the same
-// value, apart from the stated exceptions.
+// value, apart from the stated exceptions. A value is a place, with degrees,
+// exactly when its text shows it and is no invalid-position text.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,9 @@
 #include "geo/CCoordinate.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
+#include "geo/CoordinatePlace.h"
+#include "geo/CoordinateText.h"
+#include "geo/DecimalDegrees.h"
 
 namespace {
 
@@ -80,6 +84,27 @@ void CheckValue(std::int32_t value) {
     }
 }
 
+// A place's text shows its own value: a latitude's reads back as it, and so
+// does a longitude's below 180 degrees; the 180th meridian shows as 180-00.000
+// and a letter. A value that is no place has no degrees.
+void CheckPlace(std::int32_t value) {
+    for (const std::int32_t kind : {CCoordinate::kLatitudeKind, CCoordinate::kLongitudeKind}) {
+        const bool latitude = kind == CCoordinate::kLatitudeKind;
+        const CoordinatePlace place = PlaceOf(value, kind);
+        const std::string text = latitude ? LatitudeText(value) : LongitudeText(value);
+        ZEB_FUZZ_REQUIRE(DecimalDegrees(value, kind).has_value() == (place == CoordinatePlace::Place));
+        ZEB_FUZZ_REQUIRE((place == CoordinatePlace::InvalidPosition) == (text.find("Invalid") != std::string::npos));
+        if (place != CoordinatePlace::Place) continue;
+        const std::int64_t magnitude = value < 0 ? -std::int64_t{value} : value;
+        if (magnitude == 180 * kDegree) {
+            ZEB_FUZZ_REQUIRE(text == (value > 0 ? "180-00.000E" : "180-00.000W"));
+            continue;
+        }
+        CLatitude reread(0);
+        ZEB_FUZZ_REQUIRE(reread.Parse(text) && reread.GetSignedValue() == value);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int32_t value;
         std::memcpy(&value, data, sizeof value);
         CheckValue(value);
+        CheckPlace(value);
     }
     return 0;
 }

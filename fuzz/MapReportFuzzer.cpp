@@ -1,11 +1,13 @@
 // The map reports (GeoJSON, KML, GPX) for any two messages, any texts, bias,
 // family and track: whatever bytes come in, the file is whole and well-formed
 // (GeoJSON as strict JSON, KML and GPX as XML in their namespaces), with a
-// point for each message that MapPosition places and a line only for two.
+// point for each message that MapPosition places, at a place, and a line only
+// for two, cut where it crosses the 180th meridian and nowhere else.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "output/MapTally.h"
 #include "output/ReportFormats.h"
@@ -40,6 +43,39 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+bool OnMeridian(const nlohmann::json& position) { return std::fabs(position[0].get<double>()) == 180; }
+
+// A LineString through every point, or a MultiLineString of parts of two
+// positions or more that each keep to one side, joined on the meridian: the
+// positions off the meridian are the points, in order.
+void CheckGeoJsonLine(const nlohmann::json& geometry, const nlohmann::json& features, std::size_t points) {
+    const bool cut = geometry["type"] == "MultiLineString";
+    ZEB_FUZZ_REQUIRE(cut || geometry["type"] == "LineString");
+    const nlohmann::json parts = cut ? geometry["coordinates"] : nlohmann::json::array({geometry["coordinates"]});
+    ZEB_FUZZ_REQUIRE(cut == (parts.size() > 1));
+    std::vector<nlohmann::json> offMeridian;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        ZEB_FUZZ_REQUIRE(parts[part].size() >= 2);
+        for (std::size_t index = 0; index < parts[part].size(); ++index) {
+            const auto& position = parts[part][index];
+            if (!OnMeridian(position)) offMeridian.push_back(position);
+            if (index > 0)
+                ZEB_FUZZ_REQUIRE(std::fabs(position[0].get<double>() - parts[part][index - 1][0].get<double>()) <= 180);
+        }
+        if (part == 0) continue;
+        const auto& end = parts[part - 1].back();
+        const auto& start = parts[part].front();
+        ZEB_FUZZ_REQUIRE(OnMeridian(end) && OnMeridian(start) && end[1] == start[1] &&
+                         end[0].get<double>() == -start[0].get<double>());
+    }
+    std::vector<nlohmann::json> expected;
+    for (std::size_t index = 0; index < points; ++index) {
+        const auto& position = features[index]["geometry"]["coordinates"];
+        if (!OnMeridian(position)) expected.push_back(position);
+    }
+    ZEB_FUZZ_REQUIRE(offMeridian == expected);
+}
+
 void CheckGeoJson(const std::string& file, std::size_t points, bool line) {
     const auto json = nlohmann::json::parse(file, nullptr, false);
     ZEB_FUZZ_REQUIRE(!json.is_discarded());
@@ -52,9 +88,9 @@ void CheckGeoJson(const std::string& file, std::size_t points, bool line) {
         const double longitude = coordinates[0].get<double>();
         const double latitude = coordinates[1].get<double>();
         ZEB_FUZZ_REQUIRE(longitude >= -180 && longitude <= 180);
-        ZEB_FUZZ_REQUIRE(latitude >= -90 && latitude <= 90);
+        ZEB_FUZZ_REQUIRE(latitude > -90 && latitude < 90);
     }
-    if (line) ZEB_FUZZ_REQUIRE(features[points]["geometry"]["coordinates"].size() == points);
+    if (line) CheckGeoJsonLine(features[points]["geometry"], features, points);
 }
 
 void CheckXml(const std::string& file, const char* ns, const char* point, std::size_t points) {
@@ -111,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Kind::GeoJson: CheckGeoJson(file, points, line); break;
         case Kind::Kml:
             CheckXml(file, "http://www.opengis.net/kml/2.2", "<Point>", points);
-            ZEB_FUZZ_REQUIRE(CountOf(file, "<LineString>") == (line ? 1u : 0u));
+            ZEB_FUZZ_REQUIRE((CountOf(file, "<LineString>") > 0) == line);
+            ZEB_FUZZ_REQUIRE((CountOf(file, "<MultiGeometry>") > 0) == (CountOf(file, "<LineString>") > 1));
             break;
         case Kind::Gpx:
             CheckXml(file, "http://www.topografix.com/GPX/1/1", "<wpt ", points);

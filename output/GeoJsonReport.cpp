@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "output/TrackLine.h"
 #include "report/Utf8Text.h"
 
 namespace {
@@ -85,11 +86,21 @@ void GeoJsonReport::WritePlace(std::string& out, const Place& place) {
     EndFeature(out);
 }
 
+// Cut at the 180th meridian into a MultiLineString, as RFC 7946 asks for a
+// line that crosses it; a line that does not stays one LineString.
 void GeoJsonReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    StartFeature(out, "LineString");
+    const bool cut = TrackLine::PartCount(track) > 1;
+    StartFeature(out, cut ? "MultiLineString" : "LineString");
+    if (cut) m_writer.StartArray();
     m_writer.StartArray();
-    for (const TrackPoint& point : track) Position(point.latitude, point.longitude);
+    TrackLine::Draw(
+        track, [this](const TrackLine::Position& vertex) { Position(vertex.latitude, vertex.longitude); },
+        [this] {
+            m_writer.EndArray();
+            m_writer.StartArray();
+        });
     m_writer.EndArray();
+    if (cut) m_writer.EndArray();
     m_writer.EndObject();
     m_writer.Key("properties");
     m_writer.StartObject();

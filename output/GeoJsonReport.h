@@ -7,7 +7,8 @@
 
 // A GeoJSON (RFC 7946) FeatureCollection: a Point feature for each position,
 // one a line, with the message's main fields as properties, and with --track
-// a LineString feature through them at the end.
+// a LineString feature through them at the end, a MultiLineString cut at the
+// 180th meridian where it crosses it.
 class GeoJsonReport : public MapReport {
 public:
     GeoJsonReport(std::ostream& out, MapFamily family, bool track);

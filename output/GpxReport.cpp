@@ -1,6 +1,7 @@
 #include "output/GpxReport.h"
 
 #include "output/MapDescription.h"
+#include "output/TrackLine.h"
 #include "output/UtcTime.h"
 
 void GpxReport::WriteHeader(std::string& out) {
@@ -15,7 +16,7 @@ void GpxReport::WriteFooter(std::string& out) { out += "</gpx>\n"; }
 void GpxReport::Point(std::string& out, const char* element, double latitude, double longitude,
                       const std::optional<std::int64_t>& seconds) {
     out.append("<").append(element).append(" lat=\"").append(Degrees(latitude));
-    out.append("\" lon=\"").append(Degrees(longitude)) += "\">";
+    out.append("\" lon=\"").append(Degrees(MapPosition::HalfOpenLongitude(longitude))) += "\">";
     if (seconds) out.append("<time>").append(IsoUtcTime(*seconds)) += "</time>";
 }
 
@@ -27,9 +28,16 @@ void GpxReport::WritePlace(std::string& out, const Place& place) {
     out += "</desc></wpt>\n";
 }
 
+// A segment for each side of the 180th meridian: a track's points are the
+// positions as reported, so none is added on the meridian, and readers draw
+// no line between segments.
 void GpxReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
     out += "<trk><name>Track</name><trkseg>\n";
-    for (const TrackPoint& point : track) {
+    for (std::size_t index = 0; index < track.size(); ++index) {
+        const TrackPoint& point = track[index];
+        if (index > 0 && TrackLine::StartsSegment({track[index - 1].latitude, track[index - 1].longitude},
+                                                  {point.latitude, point.longitude}))
+            out += "</trkseg><trkseg>\n";
         Point(out, "trkpt", point.latitude, point.longitude, point.seconds);
         out += "</trkpt>\n";
     }

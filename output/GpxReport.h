@@ -4,7 +4,8 @@
 
 // A GPX 1.1 file: a waypoint for each position, named by its payload, with
 // the notification's time where known and the message's main fields as its
-// description; with --track a track through them.
+// description; with --track a track through them, a segment for each side
+// of the 180th meridian.
 class GpxReport : public MapReport {
 public:
     using MapReport::MapReport;

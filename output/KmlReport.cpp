@@ -1,7 +1,15 @@
 #include "output/KmlReport.h"
 
 #include "output/MapDescription.h"
+#include "output/TrackLine.h"
 #include "output/UtcTime.h"
+
+namespace {
+
+constexpr const char* kLineStart = "<LineString><coordinates>\n";
+constexpr const char* kLineEnd = "</coordinates></LineString>";
+
+}  // namespace
 
 void KmlReport::WriteHeader(std::string& out) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -23,16 +31,27 @@ void KmlReport::WritePlace(std::string& out, const Place& place) {
     if (place.seconds)
         out.append("<TimeStamp><when>").append(IsoUtcTime(*place.seconds)) += "</when></TimeStamp>";
     out += "<Point><coordinates>";
-    out.append(Degrees(place.point.longitude)) += ',';
+    out.append(Degrees(MapPosition::HalfOpenLongitude(place.point.longitude))) += ',';
     out.append(Degrees(place.point.latitude));
     out += "</coordinates></Point></Placemark>\n";
 }
 
+// A line that crosses the 180th meridian is cut there into one LineString
+// for each side, held together by a MultiGeometry. Each side's end on the
+// meridian keeps its own sign, so that no part is drawn round the world.
 void KmlReport::WriteTrack(std::string& out, const std::vector<TrackPoint>& track) {
-    out += "<Placemark><name>Track</name><LineString><coordinates>\n";
-    for (const TrackPoint& point : track) {
-        out.append(Degrees(point.longitude)) += ',';
-        out.append(Degrees(point.latitude)) += '\n';
-    }
-    out += "</coordinates></LineString></Placemark>\n";
+    const bool cut = TrackLine::PartCount(track) > 1;
+    out += "<Placemark><name>Track</name>";
+    if (cut) out += "<MultiGeometry>";
+    out += kLineStart;
+    TrackLine::Draw(
+        track,
+        [&out](const TrackLine::Position& vertex) {
+            out.append(Degrees(vertex.longitude)) += ',';
+            out.append(Degrees(vertex.latitude)) += '\n';
+        },
+        [&out] { out.append(kLineEnd).append(kLineStart); });
+    out += kLineEnd;
+    if (cut) out += "</MultiGeometry>";
+    out += "</Placemark>\n";
 }

@@ -1,25 +1,24 @@
 #include "output/MapPosition.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "geo/CCoordinate.h"
+#include "geo/CoordinatePlace.h"
 #include "geo/DecimalDegrees.h"
 
 namespace {
 
-constexpr double kLatitudeLimit = 90.0;
-constexpr double kLongitudeLimit = 180.0;
-
 MapPick Skip(MapSkip skip) { return {std::nullopt, skip}; }
 
 MapPick Place(std::int32_t latitudeValue, std::int32_t longitudeValue) {
-    const auto latitude = DecimalDegrees(latitudeValue, CCoordinate::kLatitudeKind);
-    const auto longitude = DecimalDegrees(longitudeValue, CCoordinate::kLongitudeKind);
-    if (!latitude || !longitude) return Skip(MapSkip::Invalid);
-    if (std::fabs(*latitude) > kLatitudeLimit || std::fabs(*longitude) > kLongitudeLimit)
-        return Skip(MapSkip::OutOfRange);
-    return {MapPoint{latitudeValue, longitudeValue, *latitude, *longitude}, MapSkip::NoPosition};
+    switch (PositionPlaceOf(latitudeValue, longitudeValue)) {
+        case CoordinatePlace::InvalidPosition: return Skip(MapSkip::InvalidPosition);
+        case CoordinatePlace::OutOfRange: return Skip(MapSkip::OutOfRange);
+        case CoordinatePlace::Place: break;
+    }
+    const double latitude = *DecimalDegrees(latitudeValue, CCoordinate::kLatitudeKind);
+    const double longitude = *DecimalDegrees(longitudeValue, CCoordinate::kLongitudeKind);
+    return {MapPoint{latitudeValue, longitudeValue, latitude, longitude}, MapSkip::NoPosition};
 }
 
 }  // namespace
@@ -37,6 +36,6 @@ bool MapPosition::CarriesPosition(const DecodedMessage& message, MapFamily famil
 MapPick MapPosition::Pick(const DecodedMessage& message, MapFamily family) {
     if (!CarriesPosition(message, family)) return Skip(MapSkip::NoPosition);
     if (family == MapFamily::Zeb1) return Place(message.zeb1.m_latitude, message.zeb1.m_longitude);
-    if (message.zeb3.m_valid == 0) return Skip(MapSkip::Invalid);
+    if (message.zeb3.m_valid == 0) return Skip(MapSkip::NoFix);
     return Place(message.zeb3.m_adjustedLatitude, message.zeb3.m_adjustedLongitude);
 }

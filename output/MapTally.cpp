@@ -7,7 +7,8 @@ namespace {
 constexpr std::array<const char*, kMapSkipCount> kReasons = {
     "without a position",
     "without a valid fix",
-    "beyond 90 degrees of latitude or 180 of longitude",
+    "with the invalid-position value",
+    "out of range (a latitude of 90 degrees or more or a longitude beyond 180)",
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geo/CCoordinate.h"
+#include "geo/CoordinatePlace.h"
 #include "geo/DecimalDegrees.h"
 
 namespace {
@@ -36,8 +37,11 @@ std::string DegreesText(std::optional<double> degrees) {
 }
 
 std::string PositionDegreesText(std::int32_t latitude, std::int32_t longitude) {
-    const auto north = DecimalDegrees(latitude, CCoordinate::kLatitudeKind);
-    const auto east = DecimalDegrees(longitude, CCoordinate::kLongitudeKind);
-    if (!north || !east) return "none";
-    return DegreesText(north) + ", " + DegreesText(east);
+    switch (PositionPlaceOf(latitude, longitude)) {
+        case CoordinatePlace::InvalidPosition: return "none (invalid position)";
+        case CoordinatePlace::OutOfRange: return "none (out of range)";
+        case CoordinatePlace::Place: break;
+    }
+    return DegreesText(DecimalDegrees(latitude, CCoordinate::kLatitudeKind)) + ", " +
+           DegreesText(DecimalDegrees(longitude, CCoordinate::kLongitudeKind));
 }

@@ -9,5 +9,6 @@
 std::string DegreesText(std::optional<double> degrees);
 
 // A position as "latitude, longitude" in decimal degrees, the order maps take
-// pasted; "none" when either value is an invalid-position value.
+// pasted, when both values are places (CoordinatePlace); otherwise "none" and
+// why: "none (invalid position)" or "none (out of range)".
 std::string PositionDegreesText(std::int32_t latitude, std::int32_t longitude);

@@ -14,13 +14,15 @@
 namespace {
 
 // The letter of the text decides its kind, so a latitude edit also takes
-// "179-59.998W". A value the edit cannot show back (a latitude of 90 degrees
-// or more shows as 0) would leave the field different from its text, and the
-// next read would quietly replace it: such text is refused as unreadable.
+// "10-00.000E". A value whose shown text would not read back as itself would
+// leave the field different from its text, and the next read would quietly
+// replace it: a latitude of 90 degrees or more shows as 0, and 89-59.999S and
+// 179-59.999W show as the invalid-position text, which reads as the north or
+// east value. Such text is refused as unreadable.
 template <class Coordinate>
-bool CanShow(const Coordinate& coordinate) {
-    Coordinate shown(0);
-    return shown.Set(coordinate.GetSignedValue());
+bool ReadsBackAsItself(std::int32_t value, std::string (*shownText)(std::int32_t)) {
+    Coordinate reread(0);
+    return reread.Parse(shownText(value)) && reread.GetSignedValue() == value;
 }
 
 template <class Coordinate>
@@ -29,7 +31,8 @@ void ExchangeCoordinate(CDataExchange* pDX, int id, std::int32_t& value, int pro
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
         Coordinate coordinate(0);
-        if (!coordinate.Parse(pDX->m_pDlgWnd->GetControlText(id)) || !CanShow<Coordinate>(coordinate)) {
+        if (!coordinate.Parse(pDX->m_pDlgWnd->GetControlText(id)) ||
+            !ReadsBackAsItself<Coordinate>(coordinate.GetSignedValue(), shownText)) {
             AfxMessageBox(std::string(StringTable::Load(promptId)));
             pDX->Fail();
         }

@@ -84,9 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                      -kOneDegree / 2, "56-08.120N 1-35.410W", "56.135333, -1.590167"},
         PositionCase{"Zeb3NoValidFix", "1114784839019A0238", MapFamily::Zeb3, kOneDegree, 0,
                      "** Invalid **", ""},
+        PositionCase{"Zeb3ValidFixAtTheInvalidPositionValue", "11EFE7BB5903E7B300", MapFamily::Zeb3, 0,
+                     0, "** Invalid **", ""},
+        // Pushed past the pole by the bias: no place, where its text would say 0-00.000N.
+        PositionCase{"Zeb3BiasedBeyondThePole", "111478C839019A0238", MapFamily::Zeb3, -40 * kOneDegree,
+                     0, "out of range", ""},
         PositionCase{"Zeb3BeaconHasNone", "143412702D340E043C", MapFamily::Zeb3, 0, 0, "", ""},
         PositionCase{"Zeb1IgnoresTheBias", "111478C839019A0238", MapFamily::Zeb1, kOneDegree, 0,
                      "14-23.654N 80-09.902E", "14.394233, 80.165033"},
+        PositionCase{"Zeb1AtNinetyDegrees", "008000008000000000", MapFamily::Zeb1, 0, 0, "out of range", ""},
         PositionCase{"Zeb1UserDataHasNone", "120612345600000000", MapFamily::Zeb1, 0, 0, "", ""}),
     [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 

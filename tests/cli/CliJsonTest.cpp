@@ -237,12 +237,14 @@ TEST(CliJson, CoordinatesCarryDecimalDegrees) {
     EXPECT_DOUBLE_EQ(invalid["zeb3"]["rawLatitude"]["degrees"].get<double>(), 45.50205);
 
     // The ZEB-1 reading at the latitude sentinel, and at 90 and 180 degrees,
-    // which the bits allow: the degrees tell the true value.
+    // which the bits allow: a latitude of 90 degrees shows as 0-00.000N and
+    // is no place, so it has no degrees; the 180th meridian is a place.
     const Json sentinel = DecodeOne({"007FFFFF8000010000"});
     EXPECT_TRUE(sentinel["zeb1"]["latitude"]["degrees"].is_null());
     EXPECT_DOUBLE_EQ(sentinel["zeb1"]["longitude"]["degrees"].get<double>(), -179.999967);
     const Json ninety = DecodeOne({"008000008000000000"});
-    EXPECT_DOUBLE_EQ(ninety["zeb1"]["latitude"]["degrees"].get<double>(), 90.0);
+    EXPECT_EQ(ninety["zeb1"]["latitude"]["text"], "0-00.000N");
+    EXPECT_TRUE(ninety["zeb1"]["latitude"]["degrees"].is_null());
     EXPECT_DOUBLE_EQ(ninety["zeb1"]["longitude"]["degrees"].get<double>(), 180.0);
 }
 

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "decode/HexDigits.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/ExternalTool.h"
 #include "tests/cli/JsonLines.h"
 #include "tests/cli/TempDirectory.h"
+#include "tests/output/EdgePayloads.h"
 
 namespace {
 
@@ -162,18 +165,113 @@ TEST_P(CliMap, Zeb1FamilyMapsTheZeb1Reading) {
 }
 
 // The bits allow a latitude of 90 degrees and more, and a bias can push a
-// position there; no map holds it. The ZEB-1 latitude sentinel is no fix.
+// position there; no map holds it. The ZEB-1 latitude sentinel is no place.
 TEST_P(CliMap, PositionsNoMapHoldsAreLeftOut) {
     const CliRun biased = Run({"--bias-lat", "50S", kTrack[0], kTrack[1]});
     EXPECT_EQ(biased.exitStatus, 0);
-    EXPECT_EQ(biased.err, "zeb4decode-cli: 2 of 2 messages left off the map: 2 beyond 90 "
-                          "degrees of latitude or 180 of longitude\n");
+    EXPECT_EQ(biased.err, "zeb4decode-cli: 2 of 2 messages left off the map: 2 out of range (a "
+                          "latitude of 90 degrees or more or a longitude beyond 180)\n");
     EXPECT_TRUE(ReadWithGdal(GetParam(), biased.out).points.empty());
 
     const CliRun sentinel = Run({"--family", "zeb1", "--track", "007FFFFF8000010000"});
-    EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 without a "
-                            "valid fix\nzeb4decode-cli: no track: a line needs two positions "
-                            "on the map\n");
+    EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 with the "
+                            "invalid-position value\nzeb4decode-cli: no track: a line needs two "
+                            "positions on the map\n");
+}
+
+// The parts of the track's MULTILINESTRING as GDAL lists it.
+std::vector<std::vector<Point>> TrackParts(const std::string& listing) {
+    static const std::regex multi(R"(\n  MULTILINESTRING \((.*)\)\n)");
+    static const std::regex part(R"(\(([^()]*)\))");
+    std::vector<std::vector<Point>> parts;
+    std::smatch match;
+    if (!std::regex_search(listing, match, multi)) return parts;
+    const std::string text = match[1];
+    for (std::sregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it)
+        parts.push_back(Coordinates((*it)[1]));
+    return parts;
+}
+
+std::string Zeb3Digits(std::int32_t latitude, std::int32_t longitude) {
+    Payload payload = edge_payloads::Zeb3Position();
+    edge_payloads::PutValue(payload, Zeb3Layout::kLatitude, latitude);
+    edge_payloads::PutValue(payload, Zeb3Layout::kLongitude, longitude);
+    return HexDigits(payload);
+}
+
+// A track from 179 degrees east to 179 west, the short way: GeoJSON and KML
+// cut it on the meridian, at the latitude halfway, GPX into two segments of
+// the reported positions.
+TEST_P(CliMap, ATrackAcrossThe180thMeridianIsCutThere) {
+    constexpr std::int32_t kDegree = edge_payloads::kDegree;
+    const CliRun run = Run({"--track", Zeb3Digits(10 * kDegree, 179 * kDegree),
+                            Zeb3Digits(20 * kDegree, -179 * kDegree)});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<std::vector<Point>> parts = TrackParts(ReadWithGdal(GetParam(), run.out).listing);
+    ASSERT_EQ(parts.size(), 2u);
+    if (GetParam().name == "gpx") {
+        ExpectPoints(parts[0], {{179, 10}});
+        ExpectPoints(parts[1], {{-179, 20}});
+        return;
+    }
+    ExpectPoints(parts[0], {{179, 10}, {180, 15}});
+    ExpectPoints(parts[1], {{-180, 15}, {-179, 20}});
+}
+
+std::string BiasText(std::int32_t bias, char positive, char negative) {
+    return std::to_string(std::abs(bias) / edge_payloads::kDegree) + (bias < 0 ? negative : positive);
+}
+
+// The command lines that give every coordinate value of kCoordinateEdges,
+// both signs, both families, with and without a bias: one a bias.
+std::vector<std::vector<std::string>> EdgeRuns() {
+    using namespace edge_payloads;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::string>> byBias;
+    for (const CoordinateEdge& edge : kCoordinateEdges) {
+        for (const int sign : {+1, -1}) {
+            if (BitsHold(edge)) byBias[{0, 0}].push_back(HexDigits(Unbiased(edge, sign).payload));
+            const Zeb3Case biased = Biased(edge, sign);
+            byBias[{biased.biasLatitude, biased.biasLongitude}].push_back(HexDigits(biased.payload));
+        }
+    }
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& [bias, payloads] : byBias) {
+        std::vector<std::string> run = {"--bias-lat", BiasText(bias.first, 'N', 'S'), "--bias-lon",
+                                        BiasText(bias.second, 'E', 'W')};
+        run.insert(run.end(), payloads.begin(), payloads.end());
+        runs.push_back(run);
+    }
+    std::vector<std::string> zeb1 = {"--family", "zeb1"};
+    for (const Zeb1Edge& edge : kZeb1Edges) zeb1.push_back(HexDigits(Zeb1Position(edge)));
+    runs.push_back(zeb1);
+    return runs;
+}
+
+// What the maps make of the values at the edges of a place, read without a
+// warning by GDAL, and for GPX valid under the GPX 1.1 schema (written out
+// in tests/cli/data/), which takes longitudes from -180 up to 180 exclusive.
+TEST_P(CliMap, TheEdgesOfAPlaceReadWithoutAWarning) {
+    const std::string schema = std::string(ZEB_SOURCE_DIR) + "/tests/cli/data/gpx-1.1.xsd";
+    for (std::vector<std::string> arguments : EdgeRuns()) {
+        arguments.insert(arguments.begin(), "--track");
+        SCOPED_TRACE(arguments[1] + " " + arguments[2]);
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const Read read = ReadWithGdal(GetParam(), run.out);
+        EXPECT_FALSE(read.points.empty());
+        for (const auto& [longitude, latitude] : read.points) {
+            EXPECT_TRUE(latitude > -90 && latitude < 90) << latitude;
+            EXPECT_TRUE(longitude >= -180 && longitude <= 180) << longitude;
+            if (GetParam().name != "geojson") {
+                EXPECT_LT(longitude, 180);
+            }
+        }
+        if (GetParam().name != "gpx") continue;
+        const TempDirectory directory;
+        const ToolRun lint =
+            RunTool({"xmllint", "--noout", "--schema", schema, directory.WriteFile("map.gpx", run.out)});
+        EXPECT_EQ(lint.exitStatus, 0) << lint.err;
+    }
 }
 
 // No input at all still gives a whole file, and a failed input changes only

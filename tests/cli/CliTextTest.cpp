@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"PositionNotValid", "113C7B5E2D41C87A2A",
                  {{"Adjusted Latitude", "  \\*\\* Invalid \\*\\*      Lat"},
                   {"Raw Degrees", "45\\.502050, -122\\.257600"},
-                  {"Adjusted Degrees", "none"}},
+                  {"Adjusted Degrees", "none \\(invalid position\\)"}},
                  {}},
         TextCase{"BitWithTransmitCount", "101F00000102000000",
                  {{"Battery Level", "31"}, {"Transmit Count", "258"}, {"Power On", "no"}},

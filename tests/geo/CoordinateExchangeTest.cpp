@@ -8,6 +8,7 @@
 #include "framework/DataExchangeRoutines.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
+#include "tests/geo/CoordinateEdges.h"
 #include "tests/geo/ExchangeTestDialog.h"
 
 namespace {
@@ -130,6 +131,37 @@ TEST_F(CoordinateExchangeTest, UnreadableTextPromptsAndFails) {
         EXPECT_EQ(driver->FocusedControl(), IDC_FIRST_EDIT);
         EXPECT_EQ(driver->Selection(IDC_FIRST_EDIT),
                   (std::pair<int, int>{0, static_cast<int>(std::string(c.typed).size())}));
+    }
+}
+
+// Every value at the edges of a place, typed into the edit of its kind: the
+// edit takes exactly the values whose shown text reads back as themselves,
+// so that reading what it shows never changes the field.
+TEST_F(CoordinateExchangeTest, TakesOnlyValuesThatReadBackFromWhatItShows) {
+    for (const CoordinateEdge& edge : kCoordinateEdges) {
+        for (const int sign : {+1, -1}) {
+            const std::string typed = edge.Typed(sign);
+            SCOPED_TRACE(typed);
+            axis = edge.kind == kEdgeLatitude ? Axis::Latitude : Axis::Longitude;
+            field = 1234;
+            driver->ReplaceText(IDC_FIRST_EDIT, typed);
+            driver->ClearMessages();
+            if (!edge.EntryTakes(sign)) {
+                EXPECT_FALSE(dialog.UpdateData(true));
+                driver->ProcessEvents();
+                ASSERT_EQ(driver->Messages().size(), 1u);
+                EXPECT_EQ(driver->Messages()[0].text, axis == Axis::Latitude ? kLatitudePrompt : kLongitudePrompt);
+                EXPECT_EQ(field, 1234);
+                continue;
+            }
+            EXPECT_TRUE(dialog.UpdateData(true));
+            EXPECT_EQ(field, edge.Value(sign));
+            ASSERT_TRUE(dialog.UpdateData(false));
+            EXPECT_EQ(driver->Text(IDC_FIRST_EDIT), edge.Text(sign));
+            EXPECT_TRUE(dialog.UpdateData(true));
+            EXPECT_EQ(field, edge.Value(sign));
+            EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
+        }
     }
 }
 

@@ -49,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         DegreesCase{"InvalidLongitude", CCoordinate::kInvalidLongitude, kLon, nullptr},
         DegreesCase{"InvalidLongitudeNegative", -CCoordinate::kInvalidLongitude, kLon, nullptr},
         DegreesCase{"LatitudeJustBelowInvalid", 5399998, kLat, "89.999967"},
-        DegreesCase{"LatitudeNinety", 5400000, kLat, "90.000000"},
+        // A latitude of 90 degrees shows as 0-00.000N: no place, no degrees.
+        DegreesCase{"LatitudeNinety", 5400000, kLat, nullptr},
         DegreesCase{"LatitudeSentinelIsALongitude", CCoordinate::kInvalidLatitude, kLon,
                     "89.999983"},
-        DegreesCase{"LongitudeSentinelIsALatitude", CCoordinate::kInvalidLongitude, kLat,
-                    "179.999983"},
+        DegreesCase{"LongitudeSentinelIsNoLatitude", CCoordinate::kInvalidLongitude, kLat, nullptr},
         DegreesCase{"LongitudeJustAboveInvalidWest", -10799998, kLon, "-179.999967"},
         DegreesCase{"LongitudeOneEighty", 10800000, kLon, "180.000000"},
-        DegreesCase{"Int32Max", std::numeric_limits<std::int32_t>::max(), kLat,
-                    "35791.394117"},
-        DegreesCase{"Int32Min", std::numeric_limits<std::int32_t>::min(), kLon,
-                    "-35791.394133"}),
+        DegreesCase{"LongitudeOneEightyWest", -10800000, kLon, "-180.000000"},
+        DegreesCase{"LongitudeBeyondOneEighty", 10800001, kLon, nullptr},
+        DegreesCase{"Int32Max", std::numeric_limits<std::int32_t>::max(), kLat, nullptr},
+        DegreesCase{"Int32Min", std::numeric_limits<std::int32_t>::min(), kLon, nullptr}),
     PrintCase);
 
 // Six decimals keep every value apart: neighbours never print alike.

@@ -38,30 +38,34 @@ const std::vector<std::string> kKnownPayloads = {
     "0F0000000000000000",  // neither
 };
 
-const std::vector<std::string> kGoodBiases = {"1-00.000N", "0-30.500S", "12-34.567N", "0-00.000N", "45-00S"};
-// 179-59.998W is the farthest west a bias can be and still show as itself:
-// 179-59.999 in either hemisphere shows as the invalid-position text, which
-// reads back as the east value, so the bias in force changes sign on the
-// page's next read. That is how coordinate text is defined, not a break.
-const std::vector<std::string> kGoodLongitudes = {"0-30W", "1-00.000E", "179-59.998W", "0-00.000E", "90-15.5E"};
-const std::vector<std::string> kBadBiases = {"abc", "1-00.000", "", "-", "95-00.000N", "1-00.000NN", "<b>1</b>"};
+// The ends of the range a bias entry is given, before the letter: the
+// invalid-position values and their neighbours, 90 and 180 degrees, which
+// no text reads, and zero.
+const std::vector<std::string> kEdgeBiases = {"0-00.000", "89-59.998", "89-59.999", "90-00.000",
+                                              "179-59.998", "179-59.999", "180-00.000", "0-00.001"};
+// Texts that do not read, and the invalid-position texts, which read as the
+// north and east values.
+const std::vector<std::string> kOddBiases = {"abc", "1-00.000", "", "-", "95-00.000N", "1-00.000NN", "<b>1</b>",
+                                             "  ** Invalid **      Lat", "  ** Invalid **      Lon"};
 
 std::string Notification(const std::string& payloadValue) {
     return "From: sbdservice\r\nIMEI: 300234010753370\r\nUnix Time: 90\r\nPayload: " + payloadValue + "\r\n";
 }
 
+// What a bias entry takes: a text that reads, whose value the entry shows
+// as a text that reads back as the same value. The entry refuses the rest
+// with its prompt: a latitude of 90 degrees or more, which shows as 0, and
+// 89-59.999S and 179-59.999W, which show as the invalid-position text of the
+// north and east values.
 bool ParsesAs(int id, const std::string& text, std::int32_t& value) {
-    if (id == IDC_BIAS_LATITUDE) {
-        CLatitude latitude(0);
-        if (!latitude.Parse(text)) return false;
-        value = latitude.GetSignedValue();
-        // A value the edit cannot show back is refused with the prompt.
-        if (!CLatitude(0).Set(value)) return false;
-    } else {
-        CLongitude longitude(0);
-        if (!longitude.Parse(text)) return false;
-        value = longitude.GetSignedValue();
-    }
+    const bool latitude = id == IDC_BIAS_LATITUDE;
+    CCoordinate typed(latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind, 0);
+    if (!typed.Parse(text)) return false;
+    const std::int32_t taken = typed.GetSignedValue();
+    CLatitude reread(0);
+    if (!reread.Parse(latitude ? LatitudeText(taken) : LongitudeText(taken)) || reread.GetSignedValue() != taken)
+        return false;
+    value = taken;
     return true;
 }
 
@@ -205,9 +209,23 @@ private:
         return text;
     }
 
+    // A bias from the whole range: any degrees, minutes and thousandths up to
+    // 90 or 180 degrees, in either hemisphere, often one of the ends of the
+    // range, in the full form or a short one; now and then a letter of the
+    // other kind, which the entry takes as its own, and an odd text.
     std::string SomeBias(int id) {
-        if (Chance(3)) return Pick(kBadBiases);
-        return Pick(id == IDC_BIAS_LATITUDE ? kGoodBiases : kGoodLongitudes);
+        if (Chance(4)) return Pick(kOddBiases);
+        const bool latitude = (id == IDC_BIAS_LATITUDE) != Chance(8);
+        const char letter = latitude ? (Chance(2) ? 'N' : 'S') : (Chance(2) ? 'E' : 'W');
+        if (Chance(3)) return Pick(kEdgeBiases) + letter;
+        const int degrees = Roll(latitude ? 91 : 181);
+        char text[32];
+        switch (Roll(3)) {
+            case 0: std::snprintf(text, sizeof text, "%d%c", degrees, letter); break;
+            case 1: std::snprintf(text, sizeof text, "%d-%02d%c", degrees, Roll(60), letter); break;
+            default: std::snprintf(text, sizeof text, "%d-%02d.%03d%c", degrees, Roll(60), Roll(1000), letter); break;
+        }
+        return text;
     }
 
     int FocusedBias(const Window& w) const {

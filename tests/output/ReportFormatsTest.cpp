@@ -53,11 +53,11 @@ TEST(ReportFormatsTest, EveryWriterFinishesAFileWithoutInput) {
 
 TEST(MapTallyTest, TheLeftOffTextNamesEveryReasonThatCounts) {
     MapTally tally;
-    tally.placed = 3;
-    tally.leftOff = {2, 0, 1};
+    tally.placed = 2;
+    tally.leftOff = {2, 0, 1, 1};
     EXPECT_EQ(tally.LeftOffText(),
-              "3 of 6 messages left off the map: 2 without a position, 1 beyond 90 degrees of "
-              "latitude or 180 of longitude");
+              "4 of 6 messages left off the map: 2 without a position, 1 with the invalid-position "
+              "value, 1 out of range (a latitude of 90 degrees or more or a longitude beyond 180)");
     EXPECT_FALSE(tally.TrackMissing());
     tally.trackAsked = true;
     tally.trackPoints = 1;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "geo/CoordinateText.h"
 #include "res/PageTemplates.h"
 #include "res/Zeb3DecodeIds.h"
 #include "tests/decode/PayloadLiteral.h"
+#include "tests/geo/CoordinateEdges.h"
 #include "tests/pages/PageHost.h"
 #include "tests/pages/PageState.h"
 
@@ -265,6 +267,56 @@ TEST_F(Zeb3PageTest, UnreadableBiasPromptsOnceAndPutsThePreviousBiasBack) {
     EXPECT_EQ(driver->Text(1003), "1-00.000N");
     EXPECT_EQ(driver->Text(1025), "44-30.123N");
     EXPECT_EQ(page.Fields().m_biasLatitude, Arc(1, 0, 0));
+}
+
+// Every bias at the edges of a place, typed as an operator types it, on a
+// report at 45-15.250N 122-35.123W: the entry takes exactly the values that
+// read back as themselves from what it shows. A bias it refuses prompts once
+// and leaves the bias in force, and tabbing on over both entries, untouched,
+// changes no bias and no adjusted position.
+TEST_F(Zeb3PageTest, BiasEntriesTakeOnlyWhatReadsBackAsTheSameValue) {
+    const char* const kReport = "11 8C FA CF 2D 00 7B 7A 00";
+    const std::int32_t rawLatitude = Arc(45, 15, 250), rawLongitude = Arc(122, 35, 123, -1);
+    const char* const kLongitudePrompt = "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW";
+    for (const CoordinateEdge& edge : kCoordinateEdges) {
+        for (const int sign : {+1, -1}) {
+            const std::string typed = edge.Typed(sign);
+            SCOPED_TRACE(typed);
+            const bool latitude = edge.kind == kEdgeLatitude;
+            const int entry = latitude ? 1003 : 1004;
+            const int adjusted = latitude ? 1025 : 1026;
+            page.Decode(PayloadFrom(kReport));
+            driver->ClearMessages();
+            driver->ReplaceText(entry, typed);
+            driver->PressKey(Key::Tab);
+
+            const std::int32_t bias = edge.EntryTakes(sign) ? edge.Value(sign) : 0;
+            const std::string shown = edge.EntryTakes(sign) ? edge.Text(sign) : latitude ? "0-00.000N" : "0-00.000E";
+            const std::string adjustedText =
+                latitude ? LatitudeText(rawLatitude - bias) : LongitudeText(rawLongitude - bias);
+            if (edge.EntryTakes(sign)) {
+                EXPECT_THAT(driver->Messages(), ::testing::IsEmpty());
+            } else {
+                ASSERT_EQ(driver->Messages().size(), 1u);
+                EXPECT_EQ(driver->Messages()[0].text, latitude ? kLatitudePrompt : kLongitudePrompt);
+                EXPECT_EQ(driver->FocusedControl(), entry);
+            }
+            EXPECT_EQ(driver->Text(entry), shown);
+            EXPECT_EQ(driver->Text(adjusted), adjustedText);
+
+            // Over the untouched entries, out of the page's last one and back.
+            driver->Focus(1003);
+            for (int tab = 0; tab < 3; ++tab) driver->PressKey(Key::Tab);
+            EXPECT_EQ(driver->Messages().size(), edge.EntryTakes(sign) ? 0u : 1u);
+            EXPECT_EQ(latitude ? page.Fields().m_biasLatitude : page.Fields().m_biasLongitude, bias);
+            EXPECT_EQ(driver->Text(entry), shown);
+            EXPECT_EQ(driver->Text(adjusted), adjustedText);
+
+            // Back to no bias for the next case.
+            driver->ReplaceText(entry, latitude ? "0N" : "0E");
+            driver->PressKey(Key::Tab);
+        }
+    }
 }
 
 // A bias follows the decoder's rule: an invalid fix stays invalid, and a
