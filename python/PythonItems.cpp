@@ -6,7 +6,9 @@ namespace {
 
 // A str's UTF-8 bytes. Lone surrogates that stand for undecodable bytes (as
 // os.fsdecode gives for a file name) become those bytes again, so a name
-// reaches the file system as it came from it.
+// reaches the file system as it came from it. Any other lone surrogate is
+// no character: it is passed as its three bytes, which are no UTF-8, so that
+// it is refused and shown escaped rather than raising Python's own error.
 std::string_view Utf8(py::handle text, py::object& holder) {
     Py_ssize_t size = 0;
     if (const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &size))
@@ -14,6 +16,11 @@ std::string_view Utf8(py::handle text, py::object& holder) {
     PyErr_Clear();
     holder = py::reinterpret_steal<py::object>(
         PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogateescape"));
+    if (!holder) {
+        PyErr_Clear();
+        holder = py::reinterpret_steal<py::object>(
+            PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass"));
+    }
     if (!holder) throw py::error_already_set();
     return {PyBytes_AS_STRING(holder.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr()))};
 }
@@ -85,9 +92,25 @@ py::object PythonItems::ResultOrRaise(const JsonOutcome& outcome) {
     return Result(outcome.json);
 }
 
-Bias PythonItems::ReadBias(const BiasTexts& texts) {
-    if (!texts) return {};
-    BiasReading reading = BiasText::Read(texts->first, texts->second);
-    if (!reading.bias) throw py::value_error(reading.errorMessage);
-    return *reading.bias;
+Bias PythonItems::ReadBias(py::handle bias) {
+    if (bias.is_none()) return {};
+    constexpr const char* kExpected =
+        "bias is a pair of texts, a latitude and a longitude, such as (\"1-00.000N\", \"0-30W\")";
+    if (!PyTuple_Check(bias.ptr()) && !PyList_Check(bias.ptr())) RaiseWrongType(bias, kExpected);
+    const py::sequence pair = py::reinterpret_borrow<py::sequence>(bias);
+    if (pair.size() != 2)
+        throw py::type_error(std::string(kExpected) + ", not " + std::to_string(pair.size()) +
+                             " items");
+    Bias read;
+    const auto take = [&](BiasAxis axis, py::handle text, std::int32_t& value) {
+        if (!PyUnicode_Check(text.ptr())) RaiseWrongType(text, kExpected);
+        py::object holder;
+        const std::string_view utf8 = Utf8(text, holder);
+        const auto reading = BiasText::Read(axis, utf8);
+        if (!reading) throw py::value_error("bias: " + BiasText::Refusal(axis, utf8));
+        value = *reading;
+    };
+    take(BiasAxis::Latitude, pair[0], read.latitude);
+    take(BiasAxis::Longitude, pair[1], read.longitude);
+    return read;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include <pybind11/pybind11.h>
 
@@ -17,8 +14,6 @@ enum class LineEnd { Kept, Removed };
 // result as a dict, and a bias from the keyword's texts.
 class PythonItems {
 public:
-    using BiasTexts = std::optional<std::pair<std::string, std::string>>;
-
     // A str is an input of the command line; bytes, a bytearray or any other
     // buffer of bytes is the payload itself. Anything else raises TypeError.
     static JsonOutcome Decode(JsonDecoder& decoder, pybind11::handle item, LineEnd lineEnd);
@@ -31,6 +26,8 @@ public:
     // The result, or ValueError with the command line's message.
     static pybind11::object ResultOrRaise(const JsonOutcome& outcome);
 
-    // No texts is no bias; texts that do not read raise ValueError.
-    static Bias ReadBias(const BiasTexts& texts);
+    // None is no bias; a pair (tuple or list) of a latitude and a longitude
+    // text is read as --bias-lat and --bias-lon read them. Anything else
+    // raises TypeError, texts that do not read ValueError.
+    static Bias ReadBias(pybind11::handle bias);
 };

@@ -24,8 +24,15 @@ payload is not of that kind). Coordinates are dicts with "value", in
 thousandths of an arc-minute (60000 to the degree), and "text".
 
 A bias is a pair of texts, a latitude and a longitude, as zeb4decode-cli's
---bias-lat and --bias-lon take them, for example ("1-00.000N", "0-30W"); it is
-subtracted from the positions of ZEB-3 reports.
+--bias-lat and --bias-lon take them; it is subtracted from the positions of
+ZEB-3 reports. Each text is degrees and minutes as the ZEB-3 page shows them,
+the minutes with up to three decimals ("1-00.000N", "0-30W", "-0-30"), or
+decimal degrees ("1.5N", "1.5S", "-1.5"), rounded to the nearest thousandth
+of a minute: N or S for the latitude, E or W for the longitude, or a leading
+minus where there is no letter, in ASCII digits, a latitude below 90 degrees
+and a longitude below 180. For example ("1-00.000N", "0-30W") or
+("1.5N", "-0.25"). A text that does not read raises ValueError, a bias of
+another shape TypeError.
 )";
 
 constexpr const char* kDecodeDoc = R"(decode(payload: str | bytes, *, bias: tuple[str, str] | None = None) -> dict
@@ -88,21 +95,21 @@ PYBIND11_MODULE(_core, module) {
 
     module.def(
         "decode",
-        [](py::handle payload, const PythonItems::BiasTexts& bias) {
+        [](py::handle payload, py::handle bias) {
             JsonDecoder decoder(PythonItems::ReadBias(bias));
             return PythonItems::ResultOrRaise(PythonItems::Decode(decoder, payload, LineEnd::Kept));
         },
         "payload"_a, py::kw_only(), "bias"_a = py::none(), kDecodeDoc);
     module.def(
         "decode_text",
-        [](py::handle text, const PythonItems::BiasTexts& bias) {
+        [](py::handle text, py::handle bias) {
             JsonDecoder decoder(PythonItems::ReadBias(bias));
             return PythonItems::ResultOrRaise(PythonItems::DecodeText(decoder, text));
         },
         "text"_a, py::kw_only(), "bias"_a = py::none(), kDecodeTextDoc);
     module.def(
         "decode_many",
-        [](const py::iterable& items, const PythonItems::BiasTexts& bias) {
+        [](const py::iterable& items, py::handle bias) {
             return std::make_unique<DecodeIterator>(items, PythonItems::ReadBias(bias));
         },
         "items"_a, py::kw_only(), "bias"_a = py::none(), kDecodeManyDoc);

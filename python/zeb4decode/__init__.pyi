@@ -8,8 +8,10 @@ __version__: str
 # One JSON object of zeb4decode-cli --json: "input", "payload", "time", "esn",
 # "page", "zeb1", "zeb3" and "bgan"; or, from decode_many, "input" and "error".
 Result = dict[str, Any]
-# A latitude and a longitude text, as --bias-lat and --bias-lon take them.
-BiasTexts = tuple[str, str]
+# A latitude and a longitude text, as --bias-lat and --bias-lon take them:
+# degrees-minutes ("1-00.000N", "0-30W", "-0-30") or decimal degrees ("1.5N",
+# "-0.25"); a tuple or a list.
+BiasTexts = tuple[str, str] | list[str]
 # The payload's 9 bytes themselves.
 Bytes = bytes | bytearray | memoryview
 
