@@ -42,6 +42,14 @@ std::optional<Payload> PayloadFromDigits(std::string_view text, HexPrefixCase pr
     return HexTextToPayload(digits);
 }
 
+// Characters as a reader counts them: a UTF-8 sequence is one, and so is each
+// byte that is no UTF-8.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) text.remove_prefix(Utf8Text::Next(text).length);
+    return count;
+}
+
 // Says what is wrong with text that PayloadFromDigits refused.
 std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
     if (text.empty()) return "is empty";
@@ -50,7 +58,7 @@ std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
         return "begins with \"0X\", where only \"0x\" is taken";
     const std::string_view digits = StripHexPrefix(text, prefixCase);
     if (digits.size() != kPayloadDigits)
-        return "has " + std::to_string(text.size()) + " characters";
+        return "has " + std::to_string(CharacterCount(text)) + " characters";
     const auto bad = std::find_if_not(digits.begin(), digits.end(), IsHexDigit);
     if (bad == digits.end()) return "is not accepted";
     const auto position =

@@ -6,7 +6,7 @@ import itertools
 import pytest
 
 import zeb4decode
-from conftest import cli_json, cli_lines_json
+from conftest import cli_json, cli_lines_json, without_line_numbers
 
 POSITION_REPORT = "113C7BDE2D41C87A2A"
 BGAN_STATUS = "2E2C7DAB20B893058C"
@@ -18,7 +18,7 @@ def test_lines_of_a_file_give_the_objects_of_lines_json(in_temp_dir):
     (in_temp_dir / "day.txt").write_text("".join(lines), newline="")
     with open(in_temp_dir / "day.txt", newline="", encoding="utf-8") as day:
         results = list(zeb4decode.decode_many(day))
-    assert results == cli_lines_json(lines)
+    assert results == without_line_numbers(cli_lines_json(lines))
     assert [result.get("error") is None for result in results] == [
         True, True, False, False, True, False, True]
 
@@ -43,7 +43,7 @@ def test_only_one_line_end_is_removed():
 def test_long_input_is_named_cut_as_the_command_line_cuts_it():
     long_input = "9" * 100_000
     (result,) = zeb4decode.decode_many([long_input])
-    assert result == cli_lines_json([long_input + "\n"])[0]
+    assert result == without_line_numbers(cli_lines_json([long_input + "\n"]))[0]
     assert len(result["input"]) < 300
 
 
