@@ -57,8 +57,10 @@ std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
         StripHexPrefix(text, HexPrefixCase::Either).size() != text.size())
         return "begins with \"0X\", where only \"0x\" is taken";
     const std::string_view digits = StripHexPrefix(text, prefixCase);
-    if (digits.size() != kPayloadDigits)
-        return "has " + std::to_string(CharacterCount(text)) + " characters";
+    if (digits.size() != kPayloadDigits) {
+        const std::size_t count = CharacterCount(text);
+        return "has " + std::to_string(count) + (count == 1 ? " character" : " characters");
+    }
     const auto bad = std::find_if_not(digits.begin(), digits.end(), IsHexDigit);
     if (bad == digits.end()) return "is not accepted";
     const auto position =

@@ -111,7 +111,7 @@ TEST(CliLines, HostileListsAreReadAsMeantOrRefusedByLine) {
         {"10 MB line", p + "\n" + std::string(10 << 20, '7') + "\n" + p + "\n", {p, "", p},
          {"line 2: \"" + std::string(256, '7') + "...\" (10485760 bytes, cut) is longer than any input"}},
         {"invalid UTF-8", "\xFF" + p + "\n\xC3\n", {"", ""},
-         {"line 1: \"\\xFF" + p + "\" has 19 characters", "line 2: \"\\xC3\" has 1 characters"}},
+         {"line 1: \"\\xFF" + p + "\" has 19 characters", "line 2: \"\\xC3\" has 1 character"}},
     };
     for (const HostileLines& c : cases) {
         SCOPED_TRACE(c.name);
