@@ -1,5 +1,6 @@
 #include "cli/DecoderCli.h"
 
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -102,6 +103,15 @@ void DecodeLines(InputRun& run, std::istream& in, const std::ostream& out) {
     if (!lines.Error().empty()) run.Fail("-", "standard input cannot be read: " + lines.Error());
 }
 
+// The reader of the reports stopped reading, as "| head -1" does: the run
+// ends there without a word, as other tools' runs do. Where the system's
+// signal for a broken pipe is left to act, it has already ended the program
+// at the write; this is where it is ignored, or where there is none.
+bool ReaderStopped(const std::ostream& out) {
+    const auto* buffer = dynamic_cast<const SystemStreamBuffer*>(out.rdbuf());
+    return buffer != nullptr && buffer->ErrorNumber() == EPIPE;
+}
+
 }  // namespace
 
 int DecoderCli::Run(int argc, const char* const* argv, std::istream& in, std::ostream& out,
@@ -126,6 +136,7 @@ int DecoderCli::Decode(const CliOptions& options, std::istream& in, std::ostream
     run.Finish();
     out.flush();
     if (!out.good()) {
+        if (ReaderStopped(out)) return kExitInputFailed;
         err << CommandLine::kProgramName
             << ": the reports cannot be written: " << SystemStreamBuffer::FailureReason(out.rdbuf())
             << '\n';

@@ -40,7 +40,8 @@ constexpr const char* kOptions =
     "  --version        print the version and exit\n"
     "\n"
     "Exit status: 0 when every input decoded, 1 when any input failed (the others\n"
-    "are still decoded) or the reports could not be written, 2 for a usage error.\n";
+    "are still decoded) or the reports could not be written, 2 for a usage error.\n"
+    "A reader that stops reading, such as head, ends the run quietly.\n";
 
 constexpr std::size_t kNameColumn = 21;
 
