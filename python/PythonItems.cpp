@@ -1,5 +1,7 @@
 #include "python/PythonItems.h"
 
+#include "intake/InputLines.h"
+
 namespace py = pybind11;
 
 namespace {
@@ -25,12 +27,30 @@ std::string_view Utf8(py::handle text, py::object& holder) {
     return {PyBytes_AS_STRING(holder.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr()))};
 }
 
-// A line feed, and a carriage return before it, end a line and are no part of it.
+// A line of a file: its line feed ends it, and the rest is read as a line
+// of --lines is read.
 std::string_view WithoutLineEnd(std::string_view line) {
-    if (!line.ends_with('\n')) return line;
-    line.remove_suffix(1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    return InputLines::Input(line);
+}
+
+// A str, or what os.fspath gives for a path-like object, as UTF-8; `holder`
+// keeps the bytes alive.
+std::optional<std::string_view> InputOf(py::handle item, py::object& holder) {
+    if (PyUnicode_Check(item.ptr())) return Utf8(item, holder);
+    if (!PyObject_HasAttrString(item.ptr(), "__fspath__")) return std::nullopt;
+    py::object path = py::reinterpret_steal<py::object>(PyOS_FSPath(item.ptr()));
+    if (!path) throw py::error_already_set();
+    if (PyUnicode_Check(path.ptr())) {
+        const std::string_view text = Utf8(path, holder);
+        // The text lives in the str, which the holder keeps, unless it made a bytes copy.
+        if (!holder) holder = std::move(path);
+        return text;
+    }
+    if (!PyBytes_Check(path.ptr())) return std::nullopt;
+    holder = std::move(path);
+    return std::string_view(PyBytes_AS_STRING(holder.ptr()),
+                            static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr())));
 }
 
 // The bytes of a buffer, kept readable by `buffer` for as long as it lives.
@@ -51,23 +71,38 @@ private:
     Py_buffer m_buffer{};
 };
 
-[[noreturn]] void RaiseWrongType(py::handle item, const char* expected) {
-    throw py::type_error(std::string(expected) + ", not " +
-                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
-}
-
 }  // namespace
 
 JsonOutcome PythonItems::Decode(JsonDecoder& decoder, py::handle item, LineEnd lineEnd) {
-    if (PyUnicode_Check(item.ptr())) {
-        py::object holder;
-        std::string_view input = Utf8(item, holder);
-        if (lineEnd == LineEnd::Removed) input = WithoutLineEnd(input);
-        return decoder.DecodeInput(input);
+    py::object holder;
+    if (std::optional<std::string_view> input = InputOf(item, holder)) {
+        if (lineEnd == LineEnd::Removed) input = WithoutLineEnd(*input);
+        return decoder.DecodeInput(*input);
     }
     BufferHold buffer;
     if (const auto bytes = Bytes(item, buffer.Get())) return decoder.DecodePayloadBytes(*bytes);
-    RaiseWrongType(item, "a payload is a str of hexadecimal digits or 9 bytes");
+    RaiseWrongType(item, "a payload is a str of hexadecimal digits, a path or 9 bytes");
+}
+
+std::string PythonItems::Input(py::handle item) {
+    py::object holder;
+    if (const std::optional<std::string_view> input = InputOf(item, holder)) return std::string(*input);
+    RaiseWrongType(item, "an input is a str or a path, as zeb4decode-cli takes an INPUT");
+}
+
+std::optional<std::string> PythonItems::Piece(py::handle piece) {
+    if (PyUnicode_Check(piece.ptr())) {
+        py::object holder;
+        return std::string(Utf8(piece, holder));
+    }
+    BufferHold buffer;
+    if (const auto bytes = Bytes(piece, buffer.Get())) return std::string(*bytes);
+    return std::nullopt;
+}
+
+void PythonItems::RaiseWrongType(py::handle item, const char* expected) {
+    throw py::type_error(std::string(expected) + ", not " +
+                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
 }
 
 JsonOutcome PythonItems::DecodeText(JsonDecoder& decoder, py::handle text) {

@@ -69,8 +69,19 @@ def test_standard_input_is_never_read():
 @pytest.mark.parametrize("payload", [None, 12, 1.5, ["113C7BDE2D41C87A2A"]],
                          ids=["None", "int", "float", "list"])
 def test_other_types_raise_type_error(payload):
-    with pytest.raises(TypeError, match="a payload is a str of hexadecimal digits or 9 bytes"):
+    with pytest.raises(TypeError, match="^a payload is a str of hexadecimal digits, a path or 9 bytes"):
         zeb4decode.decode(payload)
+
+
+def test_inputs_that_may_give_many_messages_name_the_call_that_reads_them(in_temp_dir):
+    (in_temp_dir / "day.txt").write_text(NOTIFICATION + NOTIFICATION, newline="")
+    (in_temp_dir / "folder").mkdir()
+    with pytest.raises(ValueError, match=r'^"day\.txt" is a text of notifications.*decode_inputs'):
+        zeb4decode.decode("day.txt")
+    with pytest.raises(ValueError, match=r'^".*/folder" is a folder.*decode_inputs'):
+        zeb4decode.decode(in_temp_dir / "folder")
+    assert zeb4decode.decode("day.txt#2") == cli_json("day.txt#2")
+    assert zeb4decode.decode(in_temp_dir / "day.txt#1")["payload"] == "143412702D340E043C"
 
 
 def test_undecodable_bytes_of_a_file_name_reach_the_file_system(in_temp_dir):

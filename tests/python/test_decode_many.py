@@ -35,9 +35,17 @@ def test_each_item_gives_one_result_in_order():
                           "error": "the payload has 3 bytes; a payload is 9 bytes"}
 
 
-def test_only_one_line_end_is_removed():
-    results = list(zeb4decode.decode_many([POSITION_REPORT + "\n\n", POSITION_REPORT + "\r"]))
-    assert all("error" in result for result in results)
+def test_a_str_item_is_read_as_a_line_of_lines_is_read():
+    results = list(zeb4decode.decode_many(
+        [f"  {POSITION_REPORT}\t\r\r\n", POSITION_REPORT + "\r", "missing.sbd\r\r\n"]))
+    assert [result.get("payload") for result in results] == [POSITION_REPORT, POSITION_REPORT, None]
+    assert results[2]["error"] == cli_json("missing.sbd")["error"]
+
+
+def test_a_line_of_bytes_names_decode_lines():
+    (result,) = zeb4decode.decode_many([POSITION_REPORT.encode() + b"\r\n"])
+    assert result["error"] == ("the payload has 20 bytes; a payload is 9 bytes; bytes that end in "
+                               "a line feed are a line of text, which decode_lines reads")
 
 
 def test_long_input_is_named_cut_as_the_command_line_cuts_it():
@@ -100,5 +108,5 @@ def test_it_is_an_iterator_of_its_own():
     results = zeb4decode.decode_many([])
     assert iter(results) is results
     assert list(results) == []
-    with pytest.raises(TypeError):
+    with pytest.raises(TypeError, match="^decode_many takes an iterable of payloads, not int$"):
         zeb4decode.decode_many(7)
