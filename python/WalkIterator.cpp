@@ -37,10 +37,10 @@ public:
                 : decoder.Refuse(walked.input,
                                  InputLines::OnLine(m_line, walked.resolution.errorMessage));
         std::unique_lock lock(m_owner.m_mutex);
-        m_owner.m_changed.wait(lock, m_stop,
-                               [this] { return m_owner.m_results.size() < kWaitingResults; });
+        const auto room = [this] { return m_owner.m_results.size() < kWaitingResults; };
+        if (!room()) m_owner.m_spaceFreed.wait(lock, m_stop, room);
         m_owner.m_results.emplace_back(outcome.json);
-        m_owner.m_changed.notify_all();
+        if (m_owner.m_busy) m_owner.m_resultsChanged.notify_one();
     }
 
     bool StopRequested() const override { return m_stop.stop_requested(); }
@@ -57,10 +57,8 @@ WalkIterator::WalkIterator(Source source, const Bias& bias)
       m_walker(m_noStandardInput, StandardInputUse::InputList),
       m_worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
-WalkIterator::~WalkIterator() {
-    m_worker.request_stop();
-    m_changed.notify_all();
-}
+// The waits of the thread end on the stop itself.
+WalkIterator::~WalkIterator() { m_worker.request_stop(); }
 
 // Payloads, attachments and single notifications give one message each.
 bool WalkIterator::MayGiveMany(const std::string& input) {
@@ -84,7 +82,7 @@ void WalkIterator::Walk(const WalkItem& item, const std::stop_token& stop) {
 void WalkIterator::Work(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(m_mutex);
-        if (!m_changed.wait(lock, stop, [this] { return m_job.has_value(); })) return;
+        if (!m_jobPosted.wait(lock, stop, [this] { return m_job.has_value(); })) return;
         const WalkItem item = std::move(*m_job);
         m_job.reset();
         lock.unlock();
@@ -97,7 +95,7 @@ void WalkIterator::Work(const std::stop_token& stop) {
         }
         lock.lock();
         m_busy = false;
-        m_changed.notify_all();
+        m_resultsChanged.notify_one();
     }
 }
 
@@ -107,8 +105,8 @@ void WalkIterator::WaitForResults() {
         {
             py::gil_scoped_release release;
             std::unique_lock lock(m_mutex);
-            if (m_changed.wait_for(lock, kSignalCheck,
-                                   [this] { return !m_results.empty() || !m_busy; }))
+            if (m_resultsChanged.wait_for(lock, kSignalCheck,
+                                          [this] { return !m_results.empty() || !m_busy; }))
                 return;
         }
         if (PyErr_CheckSignals() != 0) throw py::error_already_set();
@@ -122,7 +120,7 @@ py::object WalkIterator::Next() {
             if (!m_results.empty()) {
                 const std::string json = std::move(m_results.front());
                 m_results.pop_front();
-                m_changed.notify_all();
+                if (m_busy) m_spaceFreed.notify_one();
                 lock.unlock();
                 return PythonItems::Result(json);
             }
@@ -145,6 +143,6 @@ py::object WalkIterator::Next() {
         std::lock_guard lock(m_mutex);
         m_job = std::move(item);
         m_busy = true;
-        m_changed.notify_all();
+        m_jobPosted.notify_one();
     }
 }

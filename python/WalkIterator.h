@@ -60,7 +60,10 @@ private:
     InputWalker m_walker;
 
     std::mutex m_mutex;
-    std::condition_variable_any m_changed;
+    // Each waiter has its own, so that no thread is woken for another's news.
+    std::condition_variable_any m_jobPosted;     // the thread waits for a job
+    std::condition_variable_any m_spaceFreed;    // the thread waits for room in m_results
+    std::condition_variable m_resultsChanged;    // Python waits for a result or an idle thread
     std::deque<std::string> m_results;
     std::optional<WalkItem> m_job;  // for the thread
     bool m_busy = false;            // the thread walks m_job
