@@ -1,6 +1,6 @@
-// Any command-line INPUT, any text on standard input and any text of
-// --bias-lat and --bias-lon, through the command-line decoder's input
-// resolution and bias reading. Attachment names are looked up in an empty
+// Any command-line INPUT, any text on standard input, any text of
+// --bias-lat and --bias-lon and any list for --lines, through the
+// command-line decoder's input resolution, bias reading and list reading. Attachment names are looked up in an empty
 // directory that holds one 9-byte attachment, so no input reaches files of
 // the machine.
 #include <fcntl.h>
@@ -19,14 +19,17 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/FuzzCheck.h"
 #include "geo/CLatitude.h"
 #include "geo/CLongitude.h"
 #include "intake/BiasText.h"
 #include "intake/HexText.h"
+#include "intake/InputLines.h"
 #include "intake/InputResolver.h"
 #include "intake/NotificationText.h"
+#include "report/Utf8Text.h"
 
 namespace {
 
@@ -184,6 +187,104 @@ void CheckBias(BiasAxis axis, const std::string& text) {
     ZEB_FUZZ_REQUIRE(BiasText::Read(axis, reportDegrees) == value);
 }
 
+// Hands out one byte a read, as a slow pipe may.
+class ByteAtATime : public std::streambuf {
+public:
+    explicit ByteAtATime(std::string_view text) : m_text(text) {}
+
+protected:
+    int_type underflow() override {
+        if (m_at >= m_text.size()) return traits_type::eof();
+        m_byte = m_text[m_at++];
+        setg(&m_byte, &m_byte, &m_byte + 1);
+        return traits_type::to_int_type(m_byte);
+    }
+    std::streamsize xsgetn(char* buffer, std::streamsize count) override {
+        if (count <= 0 || traits_type::eq_int_type(underflow(), traits_type::eof())) return 0;
+        *buffer = m_byte;
+        gbump(1);
+        return 1;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    char m_byte = 0;
+};
+
+struct ReadLine {
+    std::size_t number;
+    std::string input;
+    bool fault;
+    bool operator==(const ReadLine&) const = default;
+};
+
+// A line limit far below the real one, so that cut lines come up often.
+constexpr std::size_t kFuzzLineLimit = 64;
+
+std::vector<ReadLine> ReadLines(std::istream& in) {
+    InputLines lines(in, kFuzzLineLimit);
+    std::vector<ReadLine> read;
+    InputLine line;
+    while (lines.Next(line)) read.push_back({line.number, std::string(line.input), !line.fault.empty()});
+    ZEB_FUZZ_REQUIRE(lines.Error().empty());
+    return read;
+}
+
+// The text in UTF-16 with its mark, or nullopt where it is no UTF-8.
+std::optional<std::string> Utf16(std::string_view text, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    const auto unit = [&](std::uint32_t value) {
+        out += static_cast<char>(littleEndian ? value & 0xFF : value >> 8);
+        out += static_cast<char>(littleEndian ? value >> 8 : value & 0xFF);
+    };
+    while (!text.empty()) {
+        const Utf8Text::Sequence sequence = Utf8Text::Next(text);
+        if (!sequence.valid) return std::nullopt;
+        const auto lead = static_cast<unsigned char>(text[0]);
+        std::uint32_t value = sequence.length == 1 ? lead : lead & (0x7F >> sequence.length);
+        for (std::size_t i = 1; i < sequence.length; ++i)
+            value = value << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (value < 0x10000) {
+            unit(value);
+        } else {
+            unit(0xD800 + ((value - 0x10000) >> 10));
+            unit(0xDC00 + ((value - 0x10000) & 0x3FF));
+        }
+        text.remove_prefix(sequence.length);
+    }
+    return out;
+}
+
+// Lines are numbered in order, never blank, never hold a line feed, and are
+// a part of the text as it came; the same text read a byte at a time, or
+// saved as UTF-16 with its mark, gives the same lines.
+void CheckLines(const std::string& text) {
+    std::istringstream whole(text);
+    const std::vector<ReadLine> lines = ReadLines(whole);
+    std::size_t previous = 0;
+    const bool marked = text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") ||
+                        text.starts_with("\xFE\xFF");
+    for (const ReadLine& line : lines) {
+        ZEB_FUZZ_REQUIRE(line.number > previous);
+        previous = line.number;
+        ZEB_FUZZ_REQUIRE(line.input.find('\n') == std::string::npos);
+        ZEB_FUZZ_REQUIRE(line.input.size() <= kFuzzLineLimit);
+        if (!line.fault) ZEB_FUZZ_REQUIRE(!TrimmedForCheck(line.input).empty());
+        if (!marked) ZEB_FUZZ_REQUIRE(text.find(line.input) != std::string::npos);
+    }
+    ByteAtATime bytes(text);
+    std::istream slow(&bytes);
+    ZEB_FUZZ_REQUIRE(ReadLines(slow) == lines);
+    if (marked) return;
+    for (const bool littleEndian : {true, false}) {
+        const std::optional<std::string> utf16 = Utf16(text, littleEndian);
+        if (!utf16) return;
+        std::istringstream converted(*utf16);
+        ZEB_FUZZ_REQUIRE(ReadLines(converted) == lines);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -191,11 +292,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     // The first byte says which way the rest comes in.
     const std::string rest(FuzzText(data + 1, size - 1));
-    switch (data[0] & 3) {
+    switch (data[0] & 7) {
         case 0: CheckArgument(directory, rest); break;
         case 1: CheckStandardInput(rest); break;
         case 2: CheckBias(BiasAxis::Latitude, rest); break;
-        default: CheckBias(BiasAxis::Longitude, rest); break;
+        case 3: CheckBias(BiasAxis::Longitude, rest); break;
+        case 4: CheckLines(rest); break;
+        default: CheckArgument(directory, rest); break;
     }
     return 0;
 }
