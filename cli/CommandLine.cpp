@@ -15,13 +15,12 @@
 
 namespace {
 
-// A bias answers a text that does not read with the report page's own prompt.
-CLI::Validator BiasValidator(std::optional<std::int32_t> (*read)(std::string_view),
-                             std::string_view (*error)()) {
+// A bias text that does not read is answered with both forms a bias takes.
+CLI::Validator BiasValidator(BiasAxis axis) {
     return CLI::Validator(
-        [read, error](std::string& text) -> std::string {
-            if (read(text)) return {};
-            return std::string(error());
+        [axis](std::string& text) -> std::string {
+            if (BiasText::Read(axis, text)) return {};
+            return BiasText::Refusal(axis, text);
         },
         "");
 }
@@ -106,9 +105,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         app.add_option("--family", familyName)->check(CLI::IsMember(FamilyNames()));
     app.add_flag("--track", options.track);
     CLI::Option* biasLatitude = app.add_option("--bias-lat", biasLatitudeText)
-        ->check(BiasValidator(&BiasText::ReadLatitude, &BiasText::LatitudeError));
+        ->check(BiasValidator(BiasAxis::Latitude));
     CLI::Option* biasLongitude = app.add_option("--bias-lon", biasLongitudeText)
-        ->check(BiasValidator(&BiasText::ReadLongitude, &BiasText::LongitudeError));
+        ->check(BiasValidator(BiasAxis::Longitude));
     CLI::Option* inputs = app.add_option("INPUT", options.inputs);
     app.add_flag("--lines", lines);
 
@@ -127,8 +126,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
     options.source = lines ? InputSource::Lines : InputSource::Arguments;
     // The validators have already refused any bias text that does not read.
-    if (biasLatitude->count() > 0) options.biasLatitude = *BiasText::ReadLatitude(biasLatitudeText);
+    if (biasLatitude->count() > 0)
+        options.biasLatitude = *BiasText::Read(BiasAxis::Latitude, biasLatitudeText);
     if (biasLongitude->count() > 0)
-        options.biasLongitude = *BiasText::ReadLongitude(biasLongitudeText);
+        options.biasLongitude = *BiasText::Read(BiasAxis::Longitude, biasLongitudeText);
     return {std::move(options), kExitSuccess};
 }

@@ -1,5 +1,6 @@
 #include "cli/DecoderCli.h"
 
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -8,9 +9,8 @@
 #include "output/MapTally.h"
 #include "output/ReportWriter.h"
 #include "intake/InputWalker.h"
-#include "intake/LineReader.h"
+#include "intake/InputLines.h"
 #include "report/PayloadDecoder.h"
-#include "geo/TextTrim.h"
 
 namespace {
 
@@ -49,9 +49,14 @@ public:
     // Reported, and the remaining inputs are still decoded.
     void Fail(std::string_view input, std::string_view message) {
         m_failed = true;
-        Say(message);
-        m_report->WriteError(input, message);
+        const std::string located = m_line > 0 ? InputLines::OnLine(m_line, message) : std::string(message);
+        Say(located);
+        m_report->WriteError(input, located);
     }
+
+    // The line of --lines whose input comes next, so that its failures name
+    // it; 0 for none.
+    void OnLine(std::size_t number) { m_line = number; }
 
     bool Failed() const { return m_failed; }
 
@@ -80,28 +85,31 @@ private:
     std::ostream& m_err;
     std::unique_ptr<ReportWriter> m_report;
     DecodedMessage m_message;
+    std::size_t m_line = 0;
     bool m_failed = false;
 };
 
-// Lines that hold nothing but white space are skipped.
 void DecodeLines(InputRun& run, std::istream& in, const std::ostream& out) {
-    LineReader reader(in, kLineLimit);
-    std::string_view line;
-    while (out.good()) {
-        const LineReader::Status status = reader.Next(line);
-        if (status == LineReader::Status::End) return;
-        if (status == LineReader::Status::Failed) {
-            run.Fail("-", "standard input cannot be read: " + reader.Error());
-            return;
-        }
-        if (TrimWhiteSpace(line).empty()) continue;
-        if (status == LineReader::Status::TooLong) {
-            run.Fail(line, "a line of standard input holds " + std::to_string(reader.LineLength()) +
-                               " bytes, more than any input; it is not decoded");
-            continue;
-        }
-        run.Decode(line);
+    InputLines lines(in, kLineLimit);
+    InputLine line;
+    while (out.good() && lines.Next(line)) {
+        run.OnLine(line.number);
+        if (line.fault.empty())
+            run.Decode(line.input);
+        else
+            run.Fail(line.input, line.fault);
     }
+    run.OnLine(0);
+    if (!lines.Error().empty()) run.Fail("-", "standard input cannot be read: " + lines.Error());
+}
+
+// The reader of the reports stopped reading, as "| head -1" does: the run
+// ends there without a word, as other tools' runs do. Where the system's
+// signal for a broken pipe is left to act, it has already ended the program
+// at the write; this is where it is ignored, or where there is none.
+bool ReaderStopped(const std::ostream& out) {
+    const auto* buffer = dynamic_cast<const SystemStreamBuffer*>(out.rdbuf());
+    return buffer != nullptr && buffer->ErrorNumber() == EPIPE;
 }
 
 }  // namespace
@@ -128,6 +136,7 @@ int DecoderCli::Decode(const CliOptions& options, std::istream& in, std::ostream
     run.Finish();
     out.flush();
     if (!out.good()) {
+        if (ReaderStopped(out)) return kExitInputFailed;
         err << CommandLine::kProgramName
             << ": the reports cannot be written: " << SystemStreamBuffer::FailureReason(out.rdbuf())
             << '\n';

@@ -3,6 +3,27 @@
 #include <cerrno>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <stdlib.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+// Why a write failed. Windows says that the reader of a pipe has gone in
+// words of its own, which its C library gives as EINVAL: it is the broken
+// pipe of other systems, and is named so.
+int WriteFailure() {
+#ifdef _WIN32
+    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE ||
+        _doserrno == ERROR_PIPE_NOT_CONNECTED)
+        return EPIPE;
+#endif
+    return errno;
+}
+
+}  // namespace
+
 FileStreamBuffer::FileStreamBuffer(int fileDescriptor, Direction direction, std::size_t size)
     : m_fileDescriptor(fileDescriptor), m_buffer(size) {
     if (direction == Direction::Write) setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
@@ -40,7 +61,7 @@ bool FileStreamBuffer::Flush() {
     while (ErrorNumber() == 0 && next < pptr()) {
         const ssize_t count = ::write(m_fileDescriptor, next, static_cast<std::size_t>(pptr() - next));
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) SetErrorNumber(errno);
+        if (count < 0) SetErrorNumber(WriteFailure());
         else next += count;
     }
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());

@@ -26,17 +26,22 @@ constexpr const char* kOptions =
     "                   with a valid fix) or zeb1\n"
     "  --track          for the map formats: add a line through the positions in\n"
     "                   input order\n"
-    "  --bias-lat TEXT  a bias latitude subtracted from ZEB-3 positions, such as\n"
-    "                   1-00.000N (N or S)\n"
-    "  --bias-lon TEXT  a bias longitude subtracted from ZEB-3 positions, such as\n"
-    "                   0-30.000W (E or W)\n"
-    "  --lines          read the inputs from standard input, one a line (blank lines\n"
-    "                   are skipped), in place of INPUT arguments; no INPUT with it\n"
+    "  --bias-lat TEXT  a bias latitude subtracted from ZEB-3 positions: degrees-\n"
+    "                   minutes as the report page shows them, such as 1-00.000N or\n"
+    "                   0-30S, or decimal degrees, such as 1.5N, 1.5S or -1.5 (a\n"
+    "                   minus only where there is no letter)\n"
+    "  --bias-lon TEXT  a bias longitude, in the same forms: 0-30.000W, 122-35.123E,\n"
+    "                   0.5W, -0.5\n"
+    "  --lines          read the inputs from standard input, one a line, in UTF-8 or\n"
+    "                   in UTF-16 with its byte-order mark, in place of INPUT\n"
+    "                   arguments (blank lines are skipped, a failure names its\n"
+    "                   line); no INPUT with it\n"
     "  -h, --help       print this help and exit\n"
     "  --version        print the version and exit\n"
     "\n"
     "Exit status: 0 when every input decoded, 1 when any input failed (the others\n"
-    "are still decoded) or the reports could not be written, 2 for a usage error.\n";
+    "are still decoded) or the reports could not be written, 2 for a usage error.\n"
+    "A reader that stops reading, such as head, ends the run quietly.\n";
 
 constexpr std::size_t kNameColumn = 21;
 

@@ -12,25 +12,23 @@ struct Bias {
     std::int32_t longitude = 0;
 };
 
-// The bias, or the message that says why the texts do not read as one.
-struct BiasReading {
-    std::optional<Bias> bias;
-    std::string errorMessage;
-};
+enum class BiasAxis { Latitude, Longitude };
 
 // A bias typed as text, as the command line's --bias-lat and --bias-lon and
-// the Python module take it: read with the report page's rules, but taking
-// only what is surely meant: a latitude (N or S) for the latitude and a
-// longitude (E or W) for the longitude, with at least one digit. The window
-// keeps its own rules for what is typed into its entries.
+// the Python module take it, read only where it is surely meant. Two forms:
+// degrees-minutes as the report page shows them, minutes with up to three
+// decimals ("45-30.250N", "0-30W"), and signed decimal degrees ("45.504N",
+// "-45.504"). The hemisphere letter (either case) must be of the axis, and a
+// leading minus stands only where there is no letter. Digits are ASCII; a
+// latitude is below 90 degrees, a longitude below 180. White space around the
+// text is ignored. The window keeps its own rules for what is typed into its
+// entries.
 class BiasText {
 public:
-    static std::optional<std::int32_t> ReadLatitude(std::string_view text);
-    static std::optional<std::int32_t> ReadLongitude(std::string_view text);
-    // Why a text does not read: the report page's own prompt.
-    static std::string_view LatitudeError();
-    static std::string_view LongitudeError();
-    // Both at once; the message names the option that did not read
-    // ("--bias-lat: ...").
-    static BiasReading Read(std::string_view latitude, std::string_view longitude);
+    // The value, or nullopt for a text that does not read.
+    static std::optional<std::int32_t> Read(BiasAxis axis, std::string_view text);
+
+    // Why `text` does not read: the text itself, shown as plain text, and
+    // both accepted forms with examples.
+    static std::string Refusal(BiasAxis axis, std::string_view text);
 };

@@ -42,6 +42,14 @@ std::optional<Payload> PayloadFromDigits(std::string_view text, HexPrefixCase pr
     return HexTextToPayload(digits);
 }
 
+// Characters as a reader counts them: a UTF-8 sequence is one, and so is each
+// byte that is no UTF-8.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) text.remove_prefix(Utf8Text::Next(text).length);
+    return count;
+}
+
 // Says what is wrong with text that PayloadFromDigits refused.
 std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
     if (text.empty()) return "is empty";
@@ -49,8 +57,10 @@ std::string DescribeFault(std::string_view text, HexPrefixCase prefixCase) {
         StripHexPrefix(text, HexPrefixCase::Either).size() != text.size())
         return "begins with \"0X\", where only \"0x\" is taken";
     const std::string_view digits = StripHexPrefix(text, prefixCase);
-    if (digits.size() != kPayloadDigits)
-        return "has " + std::to_string(text.size()) + " characters";
+    if (digits.size() != kPayloadDigits) {
+        const std::size_t count = CharacterCount(text);
+        return "has " + std::to_string(count) + (count == 1 ? " character" : " characters");
+    }
     const auto bad = std::find_if_not(digits.begin(), digits.end(), IsHexDigit);
     if (bad == digits.end()) return "is not accepted";
     const auto position =

@@ -3,6 +3,7 @@
 #include "intake/AttachmentFile.h"
 #include "intake/MessageFolder.h"
 #include "intake/NotificationFile.h"
+#include "intake/PayloadList.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void InputWalker::WalkNotifications(std::string_view path, InputWalkerSink& sink
     if (!file.ReadError().empty())
         Fail(path, file.ReadError(), sink);
     else if (file.Count() == 0)
-        Fail(path, NotificationFile::NoNotificationMessage(path), sink);
+        Fail(path, PayloadList::NoNotificationMessage(path), sink);
 }
 
 void InputWalker::Fail(std::string_view input, std::string message, InputWalkerSink& sink) {

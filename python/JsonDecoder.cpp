@@ -6,6 +6,7 @@
 #include "decode/HexDigits.h"
 #include "report/PayloadDecoder.h"
 #include "intake/AttachmentFile.h"
+#include "intake/MessageFolder.h"
 
 namespace {
 
@@ -26,10 +27,22 @@ JsonDecoder::JsonDecoder(const Bias& bias)
       m_report(m_out),
       m_resolver(m_noStandardInput, StandardInputUse::InputList) {}
 
+std::string JsonDecoder::StandardInputRefusal() {
+    return "\"-\" names standard input, which the module does not read; a notification's text "
+           "is decoded by decode_text";
+}
+
 JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
-    if (input == InputResolver::kStandardInput)
-        return Refuse(input, "\"-\" names standard input, which the module does not read; "
-                             "a notification's text is decoded by decode_text");
+    if (input == InputResolver::kStandardInput) return Refuse(input, StandardInputRefusal());
+    if (MessageFolder::IsFolderArgument(input))
+        return Refuse(input, InputEcho::Quoted(input) +
+                                 " is a folder, which may hold many messages: "
+                                 "decode_inputs([folder]) yields a result for each of its files");
+    if (InputResolver::NamesNotificationFile(input))
+        return Refuse(input, InputEcho::Quoted(input) +
+                                 " is a text of notifications, which may hold many messages: "
+                                 "decode_inputs([path]) yields a result for each, and "
+                                 "decode(path + \"#1\") decodes the first alone");
     // The file would be opened by the name up to its first NUL: another
     // file than the one named.
     if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
@@ -38,10 +51,14 @@ JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
 }
 
 JsonOutcome JsonDecoder::DecodePayloadBytes(std::string_view bytes) {
-    if (bytes.size() != kPayloadSize)
-        return Refuse(Digits(bytes), "the payload has " + std::to_string(bytes.size()) +
-                                         " bytes; a payload is " + std::to_string(kPayloadSize) +
-                                         " bytes");
+    if (bytes.size() != kPayloadSize) {
+        std::string message = "the payload has " + std::to_string(bytes.size()) +
+                              " bytes; a payload is " + std::to_string(kPayloadSize) + " bytes";
+        // As the lines of a file opened in binary mode are.
+        if (bytes.ends_with('\n'))
+            message += "; bytes that end in a line feed are a line of text, which decode_lines reads";
+        return Refuse(Digits(bytes), std::move(message));
+    }
     Payload payload{};
     std::copy(bytes.begin(), bytes.end(), payload.begin());
     return Report(Digits(bytes), InputResolution{ResolvedInput{payload, {}, {}}, {}});

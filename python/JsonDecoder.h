@@ -30,8 +30,10 @@ public:
     JsonDecoder(const JsonDecoder&) = delete;
     JsonDecoder& operator=(const JsonDecoder&) = delete;
 
-    // An INPUT of the command line: 18 hexadecimal digits, "0x" or "0X" and
-    // 18, or the name of a ".sbd" attachment file. "-" is refused: the
+    // An INPUT of the command line that gives one message: 18 hexadecimal
+    // digits, "0x" or "0X" and 18, the name of a ".sbd" attachment file, or
+    // "<path>#<number>". A folder or a text of notifications, which may give
+    // many, is refused with the call that decodes it. "-" is refused: the
     // module never reads its process's standard input.
     JsonOutcome DecodeInput(std::string_view input);
     // Bytes that are the payload itself; the input is named by their digits.
@@ -40,9 +42,14 @@ public:
     // payload, or a notification whose "Payload:" value is decoded.
     JsonOutcome DecodeNotification(std::string_view text);
 
-private:
+    // What an input walked gave: its message's object, or its error's.
     JsonOutcome Report(std::string_view input, const InputResolution& resolution);
     JsonOutcome Refuse(std::string_view input, std::string message);
+
+    // Why "-" is no input here.
+    static std::string StandardInputRefusal();
+
+private:
 
     Bias m_bias;
     StringSinkBuffer m_sink;

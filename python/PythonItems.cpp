@@ -1,12 +1,16 @@
 #include "python/PythonItems.h"
 
+#include "intake/InputLines.h"
+
 namespace py = pybind11;
 
 namespace {
 
 // A str's UTF-8 bytes. Lone surrogates that stand for undecodable bytes (as
 // os.fsdecode gives for a file name) become those bytes again, so a name
-// reaches the file system as it came from it.
+// reaches the file system as it came from it. Any other lone surrogate is
+// no character: it is passed as its three bytes, which are no UTF-8, so that
+// it is refused and shown escaped rather than raising Python's own error.
 std::string_view Utf8(py::handle text, py::object& holder) {
     Py_ssize_t size = 0;
     if (const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &size))
@@ -14,16 +18,39 @@ std::string_view Utf8(py::handle text, py::object& holder) {
     PyErr_Clear();
     holder = py::reinterpret_steal<py::object>(
         PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogateescape"));
+    if (!holder) {
+        PyErr_Clear();
+        holder = py::reinterpret_steal<py::object>(
+            PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass"));
+    }
     if (!holder) throw py::error_already_set();
     return {PyBytes_AS_STRING(holder.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr()))};
 }
 
-// A line feed, and a carriage return before it, end a line and are no part of it.
+// A line of a file: its line feed ends it, and the rest is read as a line
+// of --lines is read.
 std::string_view WithoutLineEnd(std::string_view line) {
-    if (!line.ends_with('\n')) return line;
-    line.remove_suffix(1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    return InputLines::Input(line);
+}
+
+// A str, or what os.fspath gives for a path-like object, as UTF-8; `holder`
+// keeps the bytes alive.
+std::optional<std::string_view> InputOf(py::handle item, py::object& holder) {
+    if (PyUnicode_Check(item.ptr())) return Utf8(item, holder);
+    if (!PyObject_HasAttrString(item.ptr(), "__fspath__")) return std::nullopt;
+    py::object path = py::reinterpret_steal<py::object>(PyOS_FSPath(item.ptr()));
+    if (!path) throw py::error_already_set();
+    if (PyUnicode_Check(path.ptr())) {
+        const std::string_view text = Utf8(path, holder);
+        // The text lives in the str, which the holder keeps, unless it made a bytes copy.
+        if (!holder) holder = std::move(path);
+        return text;
+    }
+    if (!PyBytes_Check(path.ptr())) return std::nullopt;
+    holder = std::move(path);
+    return std::string_view(PyBytes_AS_STRING(holder.ptr()),
+                            static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr())));
 }
 
 // The bytes of a buffer, kept readable by `buffer` for as long as it lives.
@@ -44,23 +71,38 @@ private:
     Py_buffer m_buffer{};
 };
 
-[[noreturn]] void RaiseWrongType(py::handle item, const char* expected) {
-    throw py::type_error(std::string(expected) + ", not " +
-                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
-}
-
 }  // namespace
 
 JsonOutcome PythonItems::Decode(JsonDecoder& decoder, py::handle item, LineEnd lineEnd) {
-    if (PyUnicode_Check(item.ptr())) {
-        py::object holder;
-        std::string_view input = Utf8(item, holder);
-        if (lineEnd == LineEnd::Removed) input = WithoutLineEnd(input);
-        return decoder.DecodeInput(input);
+    py::object holder;
+    if (std::optional<std::string_view> input = InputOf(item, holder)) {
+        if (lineEnd == LineEnd::Removed) input = WithoutLineEnd(*input);
+        return decoder.DecodeInput(*input);
     }
     BufferHold buffer;
     if (const auto bytes = Bytes(item, buffer.Get())) return decoder.DecodePayloadBytes(*bytes);
-    RaiseWrongType(item, "a payload is a str of hexadecimal digits or 9 bytes");
+    RaiseWrongType(item, "a payload is a str of hexadecimal digits, a path or 9 bytes");
+}
+
+std::string PythonItems::Input(py::handle item) {
+    py::object holder;
+    if (const std::optional<std::string_view> input = InputOf(item, holder)) return std::string(*input);
+    RaiseWrongType(item, "an input is a str or a path, as zeb4decode-cli takes an INPUT");
+}
+
+std::optional<std::string> PythonItems::Piece(py::handle piece) {
+    if (PyUnicode_Check(piece.ptr())) {
+        py::object holder;
+        return std::string(Utf8(piece, holder));
+    }
+    BufferHold buffer;
+    if (const auto bytes = Bytes(piece, buffer.Get())) return std::string(*bytes);
+    return std::nullopt;
+}
+
+void PythonItems::RaiseWrongType(py::handle item, const char* expected) {
+    throw py::type_error(std::string(expected) + ", not " +
+                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
 }
 
 JsonOutcome PythonItems::DecodeText(JsonDecoder& decoder, py::handle text) {
@@ -85,9 +127,25 @@ py::object PythonItems::ResultOrRaise(const JsonOutcome& outcome) {
     return Result(outcome.json);
 }
 
-Bias PythonItems::ReadBias(const BiasTexts& texts) {
-    if (!texts) return {};
-    BiasReading reading = BiasText::Read(texts->first, texts->second);
-    if (!reading.bias) throw py::value_error(reading.errorMessage);
-    return *reading.bias;
+Bias PythonItems::ReadBias(py::handle bias) {
+    if (bias.is_none()) return {};
+    constexpr const char* kExpected =
+        "bias is a pair of texts, a latitude and a longitude, such as (\"1-00.000N\", \"0-30W\")";
+    if (!PyTuple_Check(bias.ptr()) && !PyList_Check(bias.ptr())) RaiseWrongType(bias, kExpected);
+    const py::sequence pair = py::reinterpret_borrow<py::sequence>(bias);
+    if (pair.size() != 2)
+        throw py::type_error(std::string(kExpected) + ", not " + std::to_string(pair.size()) +
+                             " items");
+    Bias read;
+    const auto take = [&](BiasAxis axis, py::handle text, std::int32_t& value) {
+        if (!PyUnicode_Check(text.ptr())) RaiseWrongType(text, kExpected);
+        py::object holder;
+        const std::string_view utf8 = Utf8(text, holder);
+        const auto reading = BiasText::Read(axis, utf8);
+        if (!reading) throw py::value_error("bias: " + BiasText::Refusal(axis, utf8));
+        value = *reading;
+    };
+    take(BiasAxis::Latitude, pair[0], read.latitude);
+    take(BiasAxis::Longitude, pair[1], read.longitude);
+    return read;
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <pybind11/pybind11.h>
 
@@ -17,11 +16,18 @@ enum class LineEnd { Kept, Removed };
 // result as a dict, and a bias from the keyword's texts.
 class PythonItems {
 public:
-    using BiasTexts = std::optional<std::pair<std::string, std::string>>;
-
-    // A str is an input of the command line; bytes, a bytearray or any other
-    // buffer of bytes is the payload itself. Anything else raises TypeError.
+    // A str (or a path-like object) is an input of the command line; bytes,
+    // a bytearray or any other buffer of bytes is the payload itself.
+    // Anything else raises TypeError. With LineEnd::Removed a str is a line
+    // of a file, read as a line of --lines is read.
     static JsonOutcome Decode(JsonDecoder& decoder, pybind11::handle item, LineEnd lineEnd);
+    // An input of the command line: a str or a path-like object, as UTF-8.
+    // Anything else raises TypeError.
+    static std::string Input(pybind11::handle item);
+    // A piece of a text: a str as UTF-8, or the bytes of a buffer; nullopt
+    // for anything else.
+    static std::optional<std::string> Piece(pybind11::handle piece);
+    [[noreturn]] static void RaiseWrongType(pybind11::handle item, const char* expected);
     // A str or bytes of notification text.
     static JsonOutcome DecodeText(JsonDecoder& decoder, pybind11::handle text);
 
@@ -31,6 +37,8 @@ public:
     // The result, or ValueError with the command line's message.
     static pybind11::object ResultOrRaise(const JsonOutcome& outcome);
 
-    // No texts is no bias; texts that do not read raise ValueError.
-    static Bias ReadBias(const BiasTexts& texts);
+    // None is no bias; a pair (tuple or list) of a latitude and a longitude
+    // text is read as --bias-lat and --bias-lon read them. Anything else
+    // raises TypeError, texts that do not read ValueError.
+    static Bias ReadBias(pybind11::handle bias);
 };

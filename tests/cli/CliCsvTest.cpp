@@ -157,7 +157,12 @@ TEST(CliCsv, LinesGiveTheSameRowsAsArguments) {
     const CliRun arguments =
         RunCli({"--format", "csv", "113C7BDE2D41C87A2A", "2E2C7DAB20B893058C", "zz"});
     EXPECT_EQ(lines.exitStatus, 1);
-    EXPECT_EQ(lines.out, arguments.out);
+    // The same rows, but that the failed line's error names its line.
+    std::string expected = arguments.out;
+    const std::string error = ",\"\"\"zz\"\" has 2 characters";
+    ASSERT_NE(expected.find(error), std::string::npos);
+    expected.replace(expected.find(error), error.size(), ",\"line 3: \"\"zz\"\" has 2 characters");
+    EXPECT_EQ(lines.out, expected);
 }
 
 }  // namespace

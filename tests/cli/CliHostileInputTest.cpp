@@ -62,6 +62,27 @@ TEST(CliHostileInput, OutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
+// A reader that stops reading ends the run at once and quietly, as it ends
+// other tools: by the broken-pipe signal, or, where that signal is ignored,
+// with status 1. Standard input never ends, so a run that went on would hang.
+TEST(CliHostileInput, ReaderThatStopsReadingEndsTheRunQuietly) {
+    const struct {
+        std::string shellPrefix;
+        std::string status;
+    } cases[] = {
+        {"", "status 141\n"},
+        {"trap '' PIPE; ", "status 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shellPrefix + "... | head -1");
+        const CliRun run = RunShellCommand(
+            "{ " + c.shellPrefix + "yes " + kPayload + " 2>/dev/null | { " + ShellQuoted(ZEB_CLI_PATH) +
+            " --lines; echo \"status $?\" >&2; } | head -1; }");
+        EXPECT_EQ(run.out, "Input:   " + kPayload + "\n");
+        EXPECT_EQ(run.err, c.status);
+    }
+}
+
 // A directory or a pipe that carries the suffix is refused at once, with the
 // attachment reader's message and the system's reason where there is one.
 TEST(CliHostileInput, AttachmentThatIsNoRegularFileIsRefused) {

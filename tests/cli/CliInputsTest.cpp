@@ -174,21 +174,8 @@ TEST(CliInputs, UsageErrorsEndWithStatusTwoBeforeDecoding) {
         {{}, "INPUT is required"},
         {{"--json"}, "INPUT is required"},
         {{"--frobnicate", kPayload}, "--frobnicate"},
-        {{"--bias-lat", "abc", kPayload},
-         "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
-        {{"--bias-lat", "90-00.000N", kPayload}, "Please enter Latitude"},
-        {{"--bias-lon", "180-00.000E", kPayload},
-         "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
-        {{"--bias-lon", "", kPayload}, "Please enter Longitude"},
-        // Surely mistakes, though the page's rules would read them: no digit,
-        // or the other axis's letter.
-        {{"--bias-lat", "garbage", kPayload}, "Please enter Latitude"},
-        {{"--bias-lat", "N", kPayload}, "Please enter Latitude"},
-        {{"--bias-lat", "  ** Invalid **      Lat", kPayload}, "Please enter Latitude"},
-        {{"--bias-lat", "179-59.000W", kPayload}, "Please enter Latitude"},
-        {{"--bias-lat", "10-00.000E", kPayload}, "Please enter Latitude"},
-        {{"--bias-lon", "45-30.000N", kPayload}, "Please enter Longitude"},
-        {{"--bias-lon", "ee", kPayload}, "Please enter Longitude"},
+        // Bias texts have a table of their own (CliBiasTest.cpp).
+        {{"--bias-lat", "abc", kPayload}, "--bias-lat: \"abc\" is not a latitude"},
         {{"--lines", kPayload}, "--lines"},
         {{kPayload, "--bias-lat"}, "--bias-lat"},
     };

@@ -176,4 +176,22 @@ TEST(NotificationFileArguments, RefusalsNameTheInput) {
     EXPECT_THAT(run.err, HasSubstr("\"113C7B\" has 6 characters; expected 18 hexadecimal digits"));
 }
 
+// A payload list is a file for --lines: given as an argument, it is not
+// read as one, and its message says where it belongs. A file with one line
+// that is no payload gets the general message.
+TEST(NotificationFileArguments, PayloadListAsAnArgumentPointsToLines) {
+    const TempDirectory directory;
+    const std::string list = directory.WriteFile(
+        "payloads.txt", "\xEF\xBB\xBF" "113C7BDE2D41C87A2A\r\n\r\n  0x2E2C7DAB20B893058C \r\n");
+    const std::string mixed =
+        directory.WriteFile("mixed.txt", "113C7BDE2D41C87A2A\n2E2C7DAB20B893058C and more\n");
+    const CliRun run = RunCliInProcess({"--json", list, mixed});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out.find("\"payload\""), std::string::npos);
+    EXPECT_THAT(run.err, HasSubstr("\"" + list + "\" holds payloads, one a line, and no "
+                                   "notification: a list of payloads is read from standard "
+                                   "input with --lines"));
+    EXPECT_THAT(run.err, HasSubstr("\"" + mixed + "\" holds no notification: no line has"));
+}
+
 }  // namespace

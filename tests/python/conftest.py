@@ -32,6 +32,15 @@ def cli_lines_json(lines, *options):
     return objects
 
 
+def without_line_numbers(objects):
+    """The objects with their errors' "line N: " taken off, as a result of an
+    item that is no line of a list reads."""
+    for result in objects:
+        if "error" in result:
+            result["error"] = re.sub(r"^line [0-9]+: ", "", result["error"])
+    return objects
+
+
 def cli_version():
     """The version that zeb4decode-cli --version names."""
     run = subprocess.run([CLI, "--version"], capture_output=True, text=True, check=True)

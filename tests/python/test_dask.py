@@ -14,7 +14,7 @@ import pytest
 from dask.distributed import Client, LocalCluster
 
 import zeb4decode
-from conftest import CLI, readme_block
+from conftest import CLI, readme_block, without_line_numbers
 
 LINES = 1_000_000
 SEED = 7
@@ -36,8 +36,10 @@ def write_lines(path, count, seed):
 
 
 def same_json(line):
-    """A JSON object's text in one form, whichever writer wrote it."""
-    return json.dumps(json.loads(line))
+    """A JSON object's text in one form, whichever writer wrote it, its error
+    without the line number that a line of --lines gives it and an item of
+    decode_many does not."""
+    return json.dumps(without_line_numbers([json.loads(line)])[0])
 
 
 def numbered(folder):

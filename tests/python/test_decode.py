@@ -69,8 +69,19 @@ def test_standard_input_is_never_read():
 @pytest.mark.parametrize("payload", [None, 12, 1.5, ["113C7BDE2D41C87A2A"]],
                          ids=["None", "int", "float", "list"])
 def test_other_types_raise_type_error(payload):
-    with pytest.raises(TypeError, match="a payload is a str of hexadecimal digits or 9 bytes"):
+    with pytest.raises(TypeError, match="^a payload is a str of hexadecimal digits, a path or 9 bytes"):
         zeb4decode.decode(payload)
+
+
+def test_inputs_that_may_give_many_messages_name_the_call_that_reads_them(in_temp_dir):
+    (in_temp_dir / "day.txt").write_text(NOTIFICATION + NOTIFICATION, newline="")
+    (in_temp_dir / "folder").mkdir()
+    with pytest.raises(ValueError, match=r'^"day\.txt" is a text of notifications.*decode_inputs'):
+        zeb4decode.decode("day.txt")
+    with pytest.raises(ValueError, match=r'^".*/folder" is a folder.*decode_inputs'):
+        zeb4decode.decode(in_temp_dir / "folder")
+    assert zeb4decode.decode("day.txt#2") == cli_json("day.txt#2")
+    assert zeb4decode.decode(in_temp_dir / "day.txt#1")["payload"] == "143412702D340E043C"
 
 
 def test_undecodable_bytes_of_a_file_name_reach_the_file_system(in_temp_dir):
@@ -83,27 +94,29 @@ def test_undecodable_bytes_of_a_file_name_reach_the_file_system(in_temp_dir):
 
 @pytest.mark.parametrize(
     "latitude, longitude",
-    [("1-00.000N", "0-30W"), ("0-00.001S", "179-59.999E"), ("-1-00N", "0-30.5E")],
-    ids=["north-west", "south-east", "leading-minus"])
+    [("1-00.000N", "0-30W"), ("0-00.001S", "179-59.999E"), ("-1-00", "0-30.5E"),
+     ("1.5N", "-0.5")],
+    ids=["north-west", "south-east", "leading-minus", "decimal-degrees"])
 def test_bias_is_read_as_the_command_line_reads_it(latitude, longitude):
     result = zeb4decode.decode(POSITION_REPORT, bias=(latitude, longitude))
-    assert result == cli_json(f"--bias-lat={latitude}", f"--bias-lon={longitude}", POSITION_REPORT)
+    assert result == cli_json("--bias-lat", latitude, "--bias-lon", longitude, POSITION_REPORT)
     assert result["zeb3"]["biasLatitude"]["value"] != 0
+    assert zeb4decode.decode(POSITION_REPORT, bias=[latitude, longitude]) == result
+
+
+def test_bias_that_does_not_read_raises_before_anything_is_decoded():
+    for call in (zeb4decode.decode, zeb4decode.decode_text, zeb4decode.decode_many):
+        with pytest.raises(ValueError, match=r'^bias: "0-30N" is not a longitude\. Write '):
+            call(POSITION_REPORT, bias=("1-00N", "0-30N"))
 
 
 @pytest.mark.parametrize(
-    "latitude, longitude, message",
-    [("1-00E", "0-30W", "--bias-lat: Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"),
-     ("1-00N", "0-30N", "--bias-lon: Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"),
-     ("N", "0-30W", "--bias-lat: Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"),
-     ("1-00N\0", "0-30W", "--bias-lat: Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"),
-     ("", "", "--bias-lat: Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS")],
-    ids=["east-latitude", "north-longitude", "no-digit", "nul-character", "empty"])
-def test_bias_that_does_not_read_raises_before_anything_is_decoded(latitude, longitude, message):
-    for call in (zeb4decode.decode, zeb4decode.decode_text, zeb4decode.decode_many):
-        with pytest.raises(ValueError) as raised:
-            call(POSITION_REPORT, bias=(latitude, longitude))
-        assert str(raised.value) == message
+    "bias", ["1-00N", ("1-00N",), ("1-00N", "0-30W", "0-30W"), (1, 2), ("1-00N", b"0-30W"), 7,
+             {"1-00N": "0-30W"}],
+    ids=["str", "one", "three", "numbers", "bytes", "int", "dict"])
+def test_bias_of_another_shape_raises_type_error_in_our_words(bias):
+    with pytest.raises(TypeError, match=r"^bias is a pair of texts, a latitude and a longitude"):
+        zeb4decode.decode(POSITION_REPORT, bias=bias)
 
 
 def test_notification_gives_its_time_and_esn():

@@ -6,7 +6,7 @@ import itertools
 import pytest
 
 import zeb4decode
-from conftest import cli_json, cli_lines_json
+from conftest import cli_json, cli_lines_json, without_line_numbers
 
 POSITION_REPORT = "113C7BDE2D41C87A2A"
 BGAN_STATUS = "2E2C7DAB20B893058C"
@@ -18,7 +18,7 @@ def test_lines_of_a_file_give_the_objects_of_lines_json(in_temp_dir):
     (in_temp_dir / "day.txt").write_text("".join(lines), newline="")
     with open(in_temp_dir / "day.txt", newline="", encoding="utf-8") as day:
         results = list(zeb4decode.decode_many(day))
-    assert results == cli_lines_json(lines)
+    assert results == without_line_numbers(cli_lines_json(lines))
     assert [result.get("error") is None for result in results] == [
         True, True, False, False, True, False, True]
 
@@ -35,15 +35,23 @@ def test_each_item_gives_one_result_in_order():
                           "error": "the payload has 3 bytes; a payload is 9 bytes"}
 
 
-def test_only_one_line_end_is_removed():
-    results = list(zeb4decode.decode_many([POSITION_REPORT + "\n\n", POSITION_REPORT + "\r"]))
-    assert all("error" in result for result in results)
+def test_a_str_item_is_read_as_a_line_of_lines_is_read():
+    results = list(zeb4decode.decode_many(
+        [f"  {POSITION_REPORT}\t\r\r\n", POSITION_REPORT + "\r", "missing.sbd\r\r\n"]))
+    assert [result.get("payload") for result in results] == [POSITION_REPORT, POSITION_REPORT, None]
+    assert results[2]["error"] == cli_json("missing.sbd")["error"]
+
+
+def test_a_line_of_bytes_names_decode_lines():
+    (result,) = zeb4decode.decode_many([POSITION_REPORT.encode() + b"\r\n"])
+    assert result["error"] == ("the payload has 20 bytes; a payload is 9 bytes; bytes that end in "
+                               "a line feed are a line of text, which decode_lines reads")
 
 
 def test_long_input_is_named_cut_as_the_command_line_cuts_it():
     long_input = "9" * 100_000
     (result,) = zeb4decode.decode_many([long_input])
-    assert result == cli_lines_json([long_input + "\n"])[0]
+    assert result == without_line_numbers(cli_lines_json([long_input + "\n"]))[0]
     assert len(result["input"]) < 300
 
 
@@ -100,5 +108,5 @@ def test_it_is_an_iterator_of_its_own():
     results = zeb4decode.decode_many([])
     assert iter(results) is results
     assert list(results) == []
-    with pytest.raises(TypeError):
+    with pytest.raises(TypeError, match="^decode_many takes an iterable of payloads, not int$"):
         zeb4decode.decode_many(7)

@@ -10,7 +10,7 @@ import pytest
 
 import zeb4decode
 
-FUNCTIONS = ["decode", "decode_text", "decode_many"]
+FUNCTIONS = ["decode", "decode_text", "decode_many", "decode_inputs", "decode_lines"]
 
 
 @pytest.mark.parametrize("name", FUNCTIONS)
@@ -37,3 +37,11 @@ def test_stub_names_the_functions_parameters(name):
         parameter.name for parameter in signature.parameters.values()
         if parameter.kind is parameter.KEYWORD_ONLY]
     assert sorted(stub_functions()) == sorted(FUNCTIONS)
+
+
+@pytest.mark.parametrize("name", FUNCTIONS)
+def test_docstrings_name_every_argument_and_the_degrees(name):
+    doc = getattr(zeb4decode, name).__doc__
+    for parameter in inspect.signature(getattr(zeb4decode, name)).parameters:
+        assert f"``{parameter}``" in doc, parameter
+    assert "degrees" in zeb4decode.__doc__ and "1.5N" in zeb4decode.__doc__

@@ -6,7 +6,7 @@ import random
 import pytest
 
 import zeb4decode
-from conftest import cli_lines_json
+from conftest import cli_lines_json, without_line_numbers
 
 COUNT = 100_000
 SEED = 20
@@ -37,7 +37,8 @@ def random_items(count, seed):
 def test_every_result_equals_the_command_lines(bias):
     items, lines = zip(*random_items(COUNT, SEED))
     options = [f"--bias-lat={bias[0]}", f"--bias-lon={bias[1]}"] if bias else []
-    expected = cli_lines_json([line + "\n" for line in lines], *options)
+    # An item is no line of a list: its error names no line.
+    expected = without_line_numbers(cli_lines_json([line + "\n" for line in lines], *options))
     assert len(expected) == COUNT
 
     mismatches = 0
