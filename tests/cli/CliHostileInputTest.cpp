@@ -66,17 +66,19 @@ TEST(CliHostileInput, OutputThatCannotBeWrittenIsAFailure) {
 // other tools: by the broken-pipe signal, or, where that signal is ignored,
 // with status 1. Standard input never ends, so a run that went on would hang.
 TEST(CliHostileInput, ReaderThatStopsReadingEndsTheRunQuietly) {
+    // The test runner may itself ignore the signal, which a shell cannot undo:
+    // env sets it as each case needs.
     const struct {
-        std::string shellPrefix;
+        std::string signal;
         std::string status;
     } cases[] = {
-        {"", "status 141\n"},
-        {"trap '' PIPE; ", "status 1\n"},
+        {"--default-signal=PIPE", "status 141\n"},
+        {"--ignore-signal=PIPE", "status 1\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shellPrefix + "... | head -1");
+        SCOPED_TRACE("env " + c.signal + " ... | head -1");
         const CliRun run = RunShellCommand(
-            "{ " + c.shellPrefix + "yes " + kPayload + " 2>/dev/null | { " + ShellQuoted(ZEB_CLI_PATH) +
+            "{ yes " + kPayload + " 2>/dev/null | { env " + c.signal + " " + ShellQuoted(ZEB_CLI_PATH) +
             " --lines; echo \"status $?\" >&2; } | head -1; }");
         EXPECT_EQ(run.out, "Input:   " + kPayload + "\n");
         EXPECT_EQ(run.err, c.status);
