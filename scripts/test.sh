@@ -88,21 +88,9 @@ stage_done "Fuzzing campaigns"
 echo "== Tests of the Windows build under Wine"
 win_dir=${ZEB_WIN_BUILD_DIR:-$root/build-win}
 mkdir -p "$win_dir"
-# A Wine prefix of the project's own, so a user's ~/.wine is never touched;
-# outside the source tree, whose files the layering check reads. Wine makes
-# the prefix but not the folders above it, which a fresh machine lacks.
-home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-export WINEPREFIX=${ZEB_WINE_PREFIX:-${XDG_CACHE_HOME:-$home/.cache}/zeb4decode-wine} WINEDEBUG=-all
-# Console programs need neither Mono nor Gecko, whose installers would ask on a
-# display for a download.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-wine_log=$win_dir/wine-check.log
-if ! command -v wine >/dev/null; then
-  skip "Wine is not installed, so the Windows programs cannot run here."
-elif ! mkdir -p "$(dirname "$WINEPREFIX")" 2>"$wine_log"; then
-  skip "the Wine prefix's folder cannot be made ($(tail -n 1 "$wine_log"))."
-elif ! timeout 300 wine cmd.exe /c echo ok >"$wine_log" 2>&1 || ! grep -q '^ok' "$wine_log"; then
-  skip "Wine cannot run programs here ($(grep -v '^ok' "$wine_log" | tail -n 1))."
+. "$root/scripts/wine-prefix.sh"
+if ! cause=$(wine_prefix_ready "$win_dir/wine-check.log"); then
+  skip "$cause"
 else
   stage_done "Wine prefix"
   cmake -S "$root" -B "$win_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
