@@ -5,6 +5,12 @@
 home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 export WINEPREFIX=${ZEB_WINE_PREFIX:-${XDG_CACHE_HOME:-$home/.cache}/zeb4decode-wine}
 export WINEDEBUG=-all
+# Wine names files in the locale's character set; where that is no UTF-8 (a
+# fresh machine sets no locale at all), a Windows program's "Relevés.sbd"
+# would be another name to every Linux program.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 # Console programs need neither Mono nor Gecko, whose installers would ask on
 # a display for a download.
 export WINEDLLOVERRIDES="mscoree,mshtml="
