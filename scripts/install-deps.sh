@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
-  g++ clang cmake ninja-build pkg-config fonts-dejavu-core
+  g++ clang cmake ninja-build pkg-config ccache fonts-dejavu-core
   qt6-base-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev rapidjson-dev

@@ -24,7 +24,10 @@ def day_of_payloads(count, seed):
 
 def test_pandas_example_gives_positions_in_decimal_degrees(in_temp_dir, capsys):
     payloads = day_of_payloads(2000, 3) + ["not a payload"]
-    (in_temp_dir / "day.txt").write_text("\n".join(payloads) + "\n", encoding="ascii")
+    # A day of random payloads where the example reads its file, for more
+    # positions of both hemispheres than the examples hold.
+    (in_temp_dir / "examples").mkdir()
+    (in_temp_dir / "examples" / "payloads.txt").write_text("\n".join(payloads) + "\n", encoding="ascii")
 
     namespace = {}
     exec(compile(readme_block("pandas"), "README.md", "exec"), namespace)
