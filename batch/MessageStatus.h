@@ -3,7 +3,7 @@
 #include <string>
 
 #include "output/MapFamily.h"
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 
 // The list's short status of a message in one reading (ZEB-3 & Up or
 // ZEB-1): its alarms, faults and battery, under the pages' own labels,

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 #include "report/ReportSection.h"
 
 // The readable block for one decoded message, as `zeb4decode-cli` prints it:

@@ -5,7 +5,7 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|output|pages|report|res|shell)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|fields|geo|intake|output|pages|report|res|shell)/")
 set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|pages|shell|geo/exchange)/")
 
 set(failures "")
@@ -46,13 +46,14 @@ check_files("${program_include}" "the program's header in framework/" ${framewor
 
 # The window-free core: no platform header, and nothing of the windows or
 # of the command-line program.
-sources_of(core FOLDERS decode geo intake report output EXCEPT geo/exchange)
+sources_of(core FOLDERS decode fields geo intake report output EXCEPT geo/exchange)
 check_files("${platform_include}" "platform header in the core" ${core})
 check_files("${window_include}" "window header in the core" ${core})
 
 # The core's layers, each on those before it only: coordinate values,
-# decoders, the text report, the intake, the writers.
-set(layer_order geo decode report intake output)
+# decoders, the decoded message and its field tables, the text report, the
+# intake, the writers.
+set(layer_order geo decode fields report intake output)
 set(above "")
 list(REVERSE layer_order)
 foreach(layer IN LISTS layer_order)
@@ -72,7 +73,7 @@ check_files("${platform_include}" "platform header in batch/" ${batch})
 check_files("#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/" "window or program header in batch/" ${batch})
 
 # cli/ is only a program: no library includes it.
-sources_of(libraries FOLDERS app batch decode framework geo intake output pages python report res shell)
+sources_of(libraries FOLDERS app batch decode fields framework geo intake output pages python report res shell)
 check_files("#[ \t]*include[ \t]*\"cli/" "the command-line program's header" ${libraries})
 
 if(failures)
