@@ -114,7 +114,11 @@ void AppendText(std::string& out, std::string_view text) {
     AppendCell(out, guarded);
 }
 
-void AppendOutsideText(std::string& out, std::string_view text) { AppendText(out, text); }
+// As the text report shows it: a NUL or a line break from outside would cut
+// a cell short in many readers, and an escape sequence would reach a terminal.
+void AppendOutsideText(std::string& out, std::string_view text) {
+    AppendText(out, Utf8Text::EscapeControls(text));
+}
 
 void AppendNumber(std::string& out, std::int64_t number) { JsonText::AppendNumber(out, number); }
 void AppendFlag(std::string& out, std::int64_t flag) { out += flag != 0 ? "true" : "false"; }
