@@ -1,16 +1,20 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields/DecodedMessage.h"
-#include "report/ReportSection.h"
+#include "fields/FieldFamily.h"
 
 // The readable block for one decoded message, as `zeb4decode-cli` prints it:
 // the input, the payload, the notification's time and ESN, then what the
 // "ZEB-1" and "ZEB-3 && Up" tabs show, under the pages' own labels, and a
-// blank line. Only the fields of the message's kind are listed. Texts from
-// outside are shown with their control characters escaped.
+// blank line. Only the fields that the message's kind carries are listed, as
+// the field tables place them; the values of a block are lined up. Texts
+// from outside are shown with their control characters escaped.
 class MessageTextReport {
 public:
     // Appends the block to `out`. An empty time or ESN text is left out.
@@ -25,5 +29,25 @@ public:
                             std::string_view esnText, const DecodedMessage& message);
 
 private:
-    ReportSection m_section;
+    // Which of a family's lines a message shows, by their place in the page.
+    using Shape = std::bitset<256>;
+
+    // What comes before a value: titles, the indent, the label and the blanks
+    // that line the values up.
+    struct Piece {
+        std::string lead;
+        const FieldRow* row;
+        std::size_t index;  // a composite's line
+    };
+    // The lines of one shape of a family, laid out once and filled in for
+    // every message of that shape.
+    struct Layout {
+        Shape shape;
+        std::vector<Piece> pieces;
+    };
+
+    void AppendFamily(std::string& out, std::size_t familyIndex, const FieldRecord& record);
+    const Layout& LayoutOf(std::size_t familyIndex, const Shape& shape);
+
+    std::vector<std::vector<Layout>> m_layouts;  // by family
 };

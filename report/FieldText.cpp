@@ -1,0 +1,57 @@
+#include "report/FieldText.h"
+
+#include <charconv>
+
+#include "geo/CoordinateText.h"
+#include "geo/FixedText.h"
+#include "report/DegreesText.h"
+#include "report/Utf8Text.h"
+
+namespace {
+
+void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// Items joined by ", ", up to the first that is not there.
+void AppendList(std::string& out, const FieldRow& row, const FieldRecord& record) {
+    for (std::size_t index = 0; index < row.format.count; ++index) {
+        const FieldValue item = row.read(record, index);
+        if (item.null) break;
+        if (index > 0) out += ", ";
+        if (row.kind == FieldKind::TextList) out += item.text;
+        else if (row.kind == FieldKind::FlagList) out += FlagWord(item.number);
+        else AppendNumber(out, item.number);
+    }
+}
+
+}  // namespace
+
+void FieldText::Append(std::string& out, const FieldRow& row, const FieldRecord& record,
+                       std::size_t index) {
+    if (row.compose != nullptr) return row.compose(record, index, out);
+    if (row.kind == FieldKind::FlagList || row.kind == FieldKind::NumberList ||
+        row.kind == FieldKind::TextList)
+        return AppendList(out, row, record);
+    const FieldValue value = row.read(record, index);
+    switch (row.kind) {
+        case FieldKind::Number: AppendNumber(out, value.number); break;
+        case FieldKind::Flag: out += FlagWord(value.number); break;
+        case FieldKind::Real:
+            out += FixedText(value.real, row.format.decimals);
+            out += row.format.unit;
+            break;
+        case FieldKind::Latitude: out += LatitudeText(static_cast<std::int32_t>(value.number)); break;
+        case FieldKind::Longitude:
+            out += LongitudeText(static_cast<std::int32_t>(value.number));
+            break;
+        case FieldKind::Degrees:
+            out += PositionDegreesText(static_cast<std::int32_t>(value.number),
+                                       static_cast<std::int32_t>(value.other));
+            break;
+        case FieldKind::OutsideText:
+        case FieldKind::TimeText: Utf8Text::AppendEscapingControls(out, value.text); break;
+        default: out += value.text; break;
+    }
+}
