@@ -11,6 +11,13 @@
 
 namespace {
 
+// A property of a map point holds one value.
+bool IsOneValue(FieldKind kind) {
+    return kind == FieldKind::Number || kind == FieldKind::Flag || kind == FieldKind::Real ||
+           kind == FieldKind::Text || kind == FieldKind::OutsideText ||
+           kind == FieldKind::TimeText || kind == FieldKind::OptionalText;
+}
+
 bool IsList(FieldKind kind) {
     return kind == FieldKind::FlagList || kind == FieldKind::NumberList ||
            kind == FieldKind::TextList;
@@ -31,6 +38,9 @@ TEST(FieldTables, EveryRowHasWhatItsWritersNeed) {
             if (data || Uses(row.uses, FieldUse::Map)) {
                 EXPECT_FALSE(row.key.empty());
                 EXPECT_TRUE(keys.insert(row.key).second) << "a key twice";
+            }
+            if (Uses(row.uses, FieldUse::Map)) {
+                EXPECT_TRUE(IsOneValue(row.kind));
             }
             EXPECT_LT(row.place.section, family->Sections().size());
             if (Uses(row.uses, FieldUse::Text) || row.status != StatusPart::None) {
