@@ -23,7 +23,8 @@ const FieldFamily* FamilyOf(const DecodedMessage& message, MapFamily family) {
 
 // What a field says, if anything: its words while a flag is clear ("No
 // Fix"), its label while it is set, or its label and value.
-void AddParts(const FieldRow& row, const FieldRecord& record, std::vector<std::string>& parts) {
+void AddParts(const FieldRow& row, const FieldRecord& record, FieldText& text,
+              std::vector<std::string>& parts) {
     if (row.kind == FieldKind::Composite) {
         if (row.statusCompose == nullptr) return;
         for (std::size_t index = 0; index < row.format.count; ++index)
@@ -44,7 +45,7 @@ void AddParts(const FieldRow& row, const FieldRecord& record, std::vector<std::s
         case StatusPart::Value: {
             std::string& part = parts.emplace_back(row.label);
             part += ' ';
-            FieldText::Append(part, row, record);
+            text.Append(part, row, record);
             return;
         }
         case StatusPart::None: return;
@@ -65,13 +66,14 @@ std::string MessageStatus::Text(const DecodedMessage& message, MapFamily family)
     const FieldFamily* fields = FamilyOf(message, family);
     if (fields == nullptr) return {};
     const FieldRecord record({}, {}, {}, message);
+    FieldText text;
     std::vector<std::string> parts;
     for (const auto& tier : kTiers) {
         for (const FieldRow* row : fields->PageOrder()) {
             if ((row->status != tier[0] && row->status != tier[1]) ||
                 !fields->Carries(*row, record))
                 continue;
-            AddParts(*row, record, parts);
+            AddParts(*row, record, text, parts);
         }
     }
     std::string status;

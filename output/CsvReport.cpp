@@ -3,12 +3,8 @@
 #include <ostream>
 
 #include "fields/MessageFields.h"
-#include "geo/CCoordinate.h"
-#include "geo/CoordinateText.h"
-#include "geo/DecimalDegrees.h"
 #include "intake/InputEcho.h"
 #include "output/JsonText.h"
-#include "report/DegreesText.h"
 #include "report/Utf8Text.h"
 
 namespace {
@@ -100,43 +96,57 @@ void AppendCell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
-// A text cell: behind a quote where it looks like a formula. Bytes that are
-// no UTF-8 are replaced, as in the JSON report.
-void AppendText(std::string& out, std::string_view text) {
-    std::string valid;
-    if (!IsAscii(text)) {
-        Utf8Text::AppendReplacingInvalid(valid, text);
-        text = valid;
-    }
+void AppendGuardedText(std::string& out, std::string_view text) {
     if (!LooksLikeFormula(text)) return AppendCell(out, text);
     std::string guarded = "'";
     guarded.append(text);
     AppendCell(out, guarded);
 }
 
+// A text cell: behind a quote where it looks like a formula. Bytes that are
+// no UTF-8 are replaced, as in the JSON report.
+void AppendText(std::string& out, std::string_view text) {
+    if (IsAscii(text)) return AppendGuardedText(out, text);
+    std::string valid;
+    Utf8Text::AppendReplacingInvalid(valid, text);
+    AppendGuardedText(out, valid);
+}
+
+// Plain ASCII without control characters, which escaping leaves as it is.
+bool IsPlainText(std::string_view text) {
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
+}
+
 // As the text report shows it: a NUL or a line break from outside would cut
 // a cell short in many readers, and an escape sequence would reach a terminal.
 void AppendOutsideText(std::string& out, std::string_view text) {
+    if (IsPlainText(text)) return AppendGuardedText(out, text);
     AppendText(out, Utf8Text::EscapeControls(text));
 }
 
 void AppendNumber(std::string& out, std::int64_t number) { JsonText::AppendNumber(out, number); }
-void AppendFlag(std::string& out, std::int64_t flag) { out += flag != 0 ? "true" : "false"; }
+void AppendFlag(std::string& out, std::int64_t flag) {
+    out += flag != 0 ? std::string_view("true") : std::string_view("false");
+}
 
-void AppendCoordinate(std::string& out, std::int64_t value, FieldKind kind) {
-    const auto coordinate = static_cast<std::int32_t>(value);
-    const bool latitude = kind == FieldKind::Latitude;
+void AppendCoordinate(std::string& out, std::int64_t value, FieldKind kind,
+                      CoordinateTexts& coordinates) {
+    const CoordinateTexts::Texts& texts = coordinates.Of(static_cast<std::int32_t>(value), kind);
     AppendNumber(out, value);
     out += ',';
-    AppendText(out, latitude ? LatitudeText(coordinate) : LongitudeText(coordinate));
+    AppendText(out, texts.shown);
     out += ',';
-    out += DegreesText(DecimalDegrees(
-        coordinate, latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind));
+    out += texts.degrees;
 }
 
 // A list of texts says nothing when every item is empty: an empty cell, not "; ; ; ".
-void AppendTexts(std::string& out, const FieldRow& row, const FieldRecord& record) {
-    std::string joined;
+void AppendTexts(std::string& out, const FieldRow& row, const FieldRecord& record,
+                 std::string& joined) {
+    joined.clear();
     bool anyText = false;
     for (std::size_t index = 0; index < row.format.count; ++index) {
         const FieldValue item = row.read(record, index);
@@ -157,16 +167,17 @@ void AppendElements(std::string& out, const FieldRow& row, const FieldRecord& re
     }
 }
 
-void AppendCells(std::string& out, const FieldRow& row, const FieldRecord& record) {
+void AppendCells(std::string& out, const FieldRow& row, const FieldRecord& record,
+                 CoordinateTexts& coordinates, std::string& scratch) {
     if (IsElementList(row.kind)) return AppendElements(out, row, record);
-    if (row.kind == FieldKind::TextList) return AppendTexts(out, row, record);
+    if (row.kind == FieldKind::TextList) return AppendTexts(out, row, record, scratch);
     const FieldValue value = row.read(record, 0);
     switch (row.kind) {
         case FieldKind::Number: AppendNumber(out, value.number); break;
         case FieldKind::Flag: AppendFlag(out, value.number); break;
         case FieldKind::Real: JsonText::AppendReal(out, value.real); break;
         case FieldKind::Latitude:
-        case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind); break;
+        case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind, coordinates); break;
         case FieldKind::Text:
         case FieldKind::OptionalText: AppendText(out, value.text); break;
         case FieldKind::OutsideText:
@@ -176,10 +187,9 @@ void AppendCells(std::string& out, const FieldRow& row, const FieldRecord& recor
 }
 
 void AppendEmptyCells(std::string& out, std::size_t count, bool& first) {
-    for (std::size_t index = 0; index < count; ++index) {
-        if (!first) out += ',';
-        first = false;
-    }
+    if (count == 0) return;
+    out.append(first ? count - 1 : count, ',');
+    first = false;
 }
 
 }  // namespace
@@ -203,7 +213,8 @@ void CsvReport::Begin() {
     WriteRow();
 }
 
-void CsvReport::AppendRow(std::string& out, const FieldRecord& record) {
+void CsvReport::AppendRow(const FieldRecord& record) {
+    std::string& out = m_row;
     const auto families = MessageFields::Families();
     const std::vector<std::size_t>& widths = FamilyWidths();
     bool first = true;
@@ -217,7 +228,7 @@ void CsvReport::AppendRow(std::string& out, const FieldRecord& record) {
             if (!Uses(row.uses, FieldUse::Csv)) continue;
             if (!first) out += ',';
             first = false;
-            AppendCells(out, row, record);
+            AppendCells(out, row, record, m_coordinates, m_scratch);
         }
     }
     out += ',';  // no error
@@ -227,7 +238,7 @@ void CsvReport::WriteDecoded(std::string_view input, const ResolvedInput& resolv
                              const DecodedMessage& message) {
     Begin();
     m_row.clear();
-    AppendRow(m_row, FieldRecord(input, resolved.timeText, resolved.esnText, message));
+    AppendRow(FieldRecord(input, resolved.timeText, resolved.esnText, message));
     WriteRow();
 }
 

@@ -7,6 +7,7 @@
 
 #include "fields/FieldRecord.h"
 #include "output/ReportWriter.h"
+#include "report/CoordinateTexts.h"
 
 // CSV (RFC 4180, CRLF line ends): one header row, then one row per input,
 // written as it comes, straight from the field tables. The columns are the
@@ -28,14 +29,15 @@ public:
     // The header's column names, in order.
     static const std::vector<std::string>& Columns();
 
-    // Appends the cells of one input, without the line end.
-    static void AppendRow(std::string& out, const FieldRecord& record);
-
 private:
     void Begin();
+    // Appends the cells of one input, without the line end.
+    void AppendRow(const FieldRecord& record);
     void WriteRow();
 
     std::ostream& m_out;
     std::string m_row;
     bool m_begun = false;
+    CoordinateTexts m_coordinates;
+    std::string m_scratch;
 };

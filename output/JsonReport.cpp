@@ -4,24 +4,21 @@
 #include <vector>
 
 #include "fields/MessageFields.h"
-#include "geo/CCoordinate.h"
-#include "geo/CoordinateText.h"
-#include "geo/DecimalDegrees.h"
 #include "intake/InputEcho.h"
 #include "output/JsonText.h"
-#include "report/DegreesText.h"
 
 namespace {
 
-// The keys as the bytes they are written as, `"key":`, made once: a line
-// then copies them rather than escaping each anew.
+// The keys as the bytes they are written as, `,"key":`, made once: a line
+// then copies them rather than escaping each anew. The first member of an
+// object goes without the comma.
 struct FamilyKeys {
-    std::string family;             // `"zeb1":`, empty for the message's own fields
+    std::string family;             // `,"zeb1":`, empty for the message's own fields
     std::vector<std::string> rows;  // empty for a row that JSON leaves out
 };
 
 std::string KeyBytes(std::string_view key) {
-    std::string bytes;
+    std::string bytes = ",";
     JsonText::AppendString(bytes, key);
     bytes += ':';
     return bytes;
@@ -41,23 +38,29 @@ const std::vector<FamilyKeys>& Keys() {
     return keys;
 }
 
+// The key, with the comma before it unless it opens its object.
+void AppendKey(std::string& out, std::string_view bytes, bool& first) {
+    out.append(first ? bytes.substr(1) : bytes);
+    first = false;
+}
+
 // {"value": thousandths of an arc-minute, "text": what the page's edit shows,
 // "degrees": six decimals, written as digits so that none is lost or added}
-void AppendCoordinate(std::string& out, std::int64_t value, FieldKind kind) {
-    const auto coordinate = static_cast<std::int32_t>(value);
-    const bool latitude = kind == FieldKind::Latitude;
+void AppendCoordinate(std::string& out, std::int64_t value, FieldKind kind,
+                      CoordinateTexts& coordinates) {
+    const CoordinateTexts::Texts& texts = coordinates.Of(static_cast<std::int32_t>(value), kind);
     out += "{\"value\":";
     JsonText::AppendNumber(out, value);
     out += ",\"text\":";
-    JsonText::AppendString(out, latitude ? LatitudeText(coordinate) : LongitudeText(coordinate));
+    JsonText::AppendString(out, texts.shown);
     out += ",\"degrees\":";
-    const std::string degrees = DegreesText(DecimalDegrees(
-        coordinate, latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind));
-    out += degrees.empty() ? std::string_view("null") : std::string_view(degrees);
+    out += texts.degrees.empty() ? std::string_view("null") : std::string_view(texts.degrees);
     out += '}';
 }
 
-void AppendFlag(std::string& out, std::int64_t flag) { out += flag != 0 ? "true" : "false"; }
+void AppendFlag(std::string& out, std::int64_t flag) {
+    out += flag != 0 ? std::string_view("true") : std::string_view("false");
+}
 
 void AppendList(std::string& out, const FieldRow& row, const FieldRecord& record) {
     out += '[';
@@ -74,7 +77,8 @@ void AppendList(std::string& out, const FieldRow& row, const FieldRecord& record
     out += ']';
 }
 
-void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& record) {
+void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& record,
+                 CoordinateTexts& coordinates) {
     if (row.kind == FieldKind::FlagList || row.kind == FieldKind::NumberList ||
         row.kind == FieldKind::TextList)
         return AppendList(out, row, record);
@@ -84,7 +88,7 @@ void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& recor
         case FieldKind::Flag: AppendFlag(out, value.number); break;
         case FieldKind::Real: JsonText::AppendReal(out, value.real); break;
         case FieldKind::Latitude:
-        case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind); break;
+        case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind, coordinates); break;
         case FieldKind::OptionalText:
             if (value.null) {
                 out += "null";
@@ -99,14 +103,12 @@ void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& recor
 }
 
 void AppendMembers(std::string& out, const FieldFamily& family, const FamilyKeys& keys,
-                   const FieldRecord& record, bool& first) {
+                   const FieldRecord& record, CoordinateTexts& coordinates, bool& first) {
     const auto rows = family.Rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (keys.rows[index].empty()) continue;
-        if (!first) out += ',';
-        first = false;
-        out += keys.rows[index];
-        AppendValue(out, rows[index], record);
+        AppendKey(out, keys.rows[index], first);
+        AppendValue(out, rows[index], record, coordinates);
     }
 }
 
@@ -114,7 +116,8 @@ void AppendMembers(std::string& out, const FieldFamily& family, const FamilyKeys
 
 JsonReport::JsonReport(std::ostream& out) : m_out(out) {}
 
-void JsonReport::AppendObject(std::string& out, const FieldRecord& record) {
+void JsonReport::AppendObject(const FieldRecord& record) {
+    std::string& out = m_line;
     const auto families = MessageFields::Families();
     const std::vector<FamilyKeys>& keys = Keys();
     out += '{';
@@ -122,19 +125,17 @@ void JsonReport::AppendObject(std::string& out, const FieldRecord& record) {
     for (std::size_t index = 0; index < families.size(); ++index) {
         const FieldFamily& family = *families[index];
         if (family.Key().empty()) {
-            AppendMembers(out, family, keys[index], record, first);
+            AppendMembers(out, family, keys[index], record, m_coordinates, first);
             continue;
         }
-        if (!first) out += ',';
-        first = false;
-        out += keys[index].family;
+        AppendKey(out, keys[index].family, first);
         if (!family.Present(record)) {
             out += "null";
             continue;
         }
         out += '{';
         bool firstMember = true;
-        AppendMembers(out, family, keys[index], record, firstMember);
+        AppendMembers(out, family, keys[index], record, m_coordinates, firstMember);
         out += '}';
     }
     out += '}';
@@ -143,7 +144,7 @@ void JsonReport::AppendObject(std::string& out, const FieldRecord& record) {
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {
     m_line.clear();
-    AppendObject(m_line, FieldRecord(input, resolved.timeText, resolved.esnText, message));
+    AppendObject(FieldRecord(input, resolved.timeText, resolved.esnText, message));
     WriteLine();
 }
 

@@ -6,6 +6,7 @@
 
 #include "fields/FieldFamily.h"
 #include "output/ReportWriter.h"
+#include "report/CoordinateTexts.h"
 
 // One JSON object per input, one per line (JSON Lines): the fields of the
 // field tables under their keys, in the tables' order. Flags are booleans,
@@ -23,12 +24,11 @@ public:
     // The error object carries only the input (cut when long) and the reason.
     void WriteError(std::string_view input, std::string_view error) override;
 
-    // Appends the object of one input, without its line end.
-    static void AppendObject(std::string& out, const FieldRecord& record);
-
 private:
+    void AppendObject(const FieldRecord& record);
     void WriteLine();
 
     std::ostream& m_out;
     std::string m_line;
+    CoordinateTexts m_coordinates;
 };

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "geo/CoordinateText.h"
 #include "geo/FixedText.h"
 #include "report/DegreesText.h"
 #include "report/Utf8Text.h"
@@ -12,6 +11,15 @@ namespace {
 void AppendNumber(std::string& out, std::int64_t number) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// Plain ASCII without control characters, which escaping leaves as it is.
+bool IsPlainText(std::string_view text) {
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
 }
 
 // Items joined by ", ", up to the first that is not there.
@@ -42,16 +50,19 @@ void FieldText::Append(std::string& out, const FieldRow& row, const FieldRecord&
             out += FixedText(value.real, row.format.decimals);
             out += row.format.unit;
             break;
-        case FieldKind::Latitude: out += LatitudeText(static_cast<std::int32_t>(value.number)); break;
+        case FieldKind::Latitude:
         case FieldKind::Longitude:
-            out += LongitudeText(static_cast<std::int32_t>(value.number));
+            out += m_coordinates.Of(static_cast<std::int32_t>(value.number), row.kind).shown;
             break;
         case FieldKind::Degrees:
             out += PositionDegreesText(static_cast<std::int32_t>(value.number),
                                        static_cast<std::int32_t>(value.other));
             break;
         case FieldKind::OutsideText:
-        case FieldKind::TimeText: Utf8Text::AppendEscapingControls(out, value.text); break;
+        case FieldKind::TimeText:
+            if (IsPlainText(value.text)) out += value.text;
+            else Utf8Text::AppendEscapingControls(out, value.text);
+            break;
         default: out += value.text; break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "fields/FieldRecord.h"
 #include "fields/FieldRow.h"
+#include "report/CoordinateTexts.h"
 
 // A field's value as the text report shows it, under the page's label: yes
 // or no for a flag, a coordinate as the page's edit shows it, a real number
@@ -13,6 +14,9 @@
 class FieldText {
 public:
     // Appends the value of `row` (for a composite line, its line `index`).
-    static void Append(std::string& out, const FieldRow& row, const FieldRecord& record,
-                       std::size_t index = 0);
+    void Append(std::string& out, const FieldRow& row, const FieldRecord& record,
+                std::size_t index = 0);
+
+private:
+    CoordinateTexts m_coordinates;
 };

@@ -1,12 +1,12 @@
 #include "report/MessageTextReport.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "fields/BganFieldTable.h"
 #include "fields/MessageFields.h"
 #include "fields/Zeb1FieldTable.h"
 #include "fields/Zeb3FieldTable.h"
-#include "report/FieldText.h"
 #include "report/KindText.h"
 
 namespace {
@@ -37,18 +37,60 @@ bool IsOutsideText(FieldKind kind) {
     return kind == FieldKind::OutsideText || kind == FieldKind::TimeText;
 }
 
-// Each family's lines of the text report, in the page's order.
-const std::vector<std::vector<const FieldRow*>>& TextRows() {
-    static const std::vector<std::vector<const FieldRow*>> rows = [] {
-        std::vector<std::vector<const FieldRow*>> all;
-        for (const FieldFamily* family : MessageFields::Families()) {
-            auto& lines = all.emplace_back();
-            for (const FieldRow* row : family->PageOrder())
-                if (Uses(row->uses, FieldUse::Text)) lines.push_back(row);
-        }
+// A family's lines of the text report, in the page's order, with what
+// decides whether a message shows each.
+struct TextPlan {
+    std::vector<const FieldRow*> rows;
+    std::vector<FieldCondition> conditions;  // each row's own condition, once
+    std::vector<const FieldRow*> outsideTexts;
+};
+
+constexpr std::size_t kConditionBit = 16;
+constexpr std::size_t kEmptyTextBit = 32;
+
+TextPlan PlanOf(const FieldFamily& family) {
+    TextPlan plan;
+    for (const FieldRow* row : family.PageOrder()) {
+        if (!Uses(row->uses, FieldUse::Text)) continue;
+        plan.rows.push_back(row);
+        if (row->only != nullptr &&
+            std::find(plan.conditions.begin(), plan.conditions.end(), row->only) ==
+                plan.conditions.end())
+            plan.conditions.push_back(row->only);
+        if (IsOutsideText(row->kind)) plan.outsideTexts.push_back(row);
+    }
+    // The shape keeps a bit for each; a family beyond them would need a wider one.
+    if (family.Sections().size() > kConditionBit ||
+        plan.conditions.size() > kEmptyTextBit - kConditionBit || plan.outsideTexts.size() > 32)
+        throw std::logic_error("a family's text lines need a wider shape");
+    return plan;
+}
+
+const std::vector<TextPlan>& Plans() {
+    static const std::vector<TextPlan> plans = [] {
+        std::vector<TextPlan> all;
+        for (const FieldFamily* family : MessageFields::Families()) all.push_back(PlanOf(*family));
         return all;
     }();
-    return rows;
+    return plans;
+}
+
+std::uint64_t Bit(std::size_t index) { return std::uint64_t{1} << index; }
+
+template <typename Item>
+std::size_t IndexOf(const std::vector<Item>& items, const Item& item) {
+    return static_cast<std::size_t>(std::find(items.begin(), items.end(), item) - items.begin());
+}
+
+// Whether a message of `shape` shows `row`.
+bool Shows(const TextPlan& plan, std::uint64_t shape, const FieldRow& row) {
+    if ((shape & Bit(row.place.section)) == 0) return false;
+    if (row.only != nullptr && (shape & Bit(kConditionBit + IndexOf(plan.conditions, row.only))) == 0)
+        return false;
+    if (IsOutsideText(row.kind) &&
+        (shape & Bit(kEmptyTextBit + IndexOf(plan.outsideTexts, &row))) != 0)
+        return false;
+    return true;
 }
 
 std::string LabelOf(const FieldRow& row, std::size_t index) {
@@ -76,22 +118,22 @@ void MessageTextReport::AppendFamily(std::string& out, std::size_t familyIndex,
                                      const FieldRecord& record) {
     const FieldFamily& family = *MessageFields::Families()[familyIndex];
     AppendHeading(out, family, record);
-    const std::vector<const FieldRow*>& rows = TextRows()[familyIndex];
-    const auto sections = family.Sections();
-    std::bitset<64> shownSections;
-    for (std::size_t section = 0; section < sections.size(); ++section)
-        shownSections[section] = family.Shows(section, record);
-    Shape shape;
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        const FieldRow& row = *rows[line];
-        shape[line] = shownSections[row.place.section] && (row.only == nullptr || row.only(record)) &&
-                      !(IsOutsideText(row.kind) && row.read(record, 0).text.empty());
-    }
-    for (const Piece& piece : LayoutOf(familyIndex, shape).pieces) {
+    const TextPlan& plan = Plans()[familyIndex];
+    Shape shape = 0;
+    for (std::size_t section = 0; section < family.Sections().size(); ++section)
+        if (family.Shows(section, record)) shape |= Bit(section);
+    for (std::size_t index = 0; index < plan.conditions.size(); ++index)
+        if (plan.conditions[index](record)) shape |= Bit(kConditionBit + index);
+    for (std::size_t index = 0; index < plan.outsideTexts.size(); ++index)
+        if (plan.outsideTexts[index]->read(record, 0).text.empty())
+            shape |= Bit(kEmptyTextBit + index);
+    const Layout& layout = LayoutOf(familyIndex, shape);
+    if (layout.pieces.empty()) return;
+    for (const Piece& piece : layout.pieces) {
         out += piece.lead;
-        FieldText::Append(out, *piece.row, record, piece.index);
-        out += '\n';
+        m_fieldText.Append(out, *piece.row, record, piece.index);
     }
+    out += '\n';
 }
 
 // The lines of the untitled sections follow the heading, lined up together;
@@ -105,7 +147,7 @@ const MessageTextReport::Layout& MessageTextReport::LayoutOf(std::size_t familyI
         if (layout.shape == shape) return layout;
 
     const FieldFamily& family = *MessageFields::Families()[familyIndex];
-    const std::vector<const FieldRow*>& rows = TextRows()[familyIndex];
+    const TextPlan& plan = Plans()[familyIndex];
     const std::size_t indent = family.Key().empty() ? 0 : kIndentStep;
     Layout& layout = known.emplace_back(Layout{shape, {}});
     struct Block {
@@ -115,9 +157,9 @@ const MessageTextReport::Layout& MessageTextReport::LayoutOf(std::size_t familyI
     };
     std::vector<Block> blocks(1);
     std::size_t section = family.Sections().size();
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        if (!shape[line]) continue;
-        const FieldRow& row = *rows[line];
+    for (const FieldRow* shownRow : plan.rows) {
+        const FieldRow& row = *shownRow;
+        if (!Shows(plan, shape, row)) continue;
         if (row.place.section != section) {
             section = row.place.section;
             const std::string_view title = family.Sections()[section].title;
@@ -140,8 +182,11 @@ const MessageTextReport::Layout& MessageTextReport::LayoutOf(std::size_t familyI
         std::size_t width = 0;
         for (const std::string& label : block.labels) width = std::max(width, label.size());
         for (std::size_t index = 0; index < block.pieces.size(); ++index) {
+            // Each lead ends the line before it; the family's last line is
+            // ended after the last value.
             std::string& lead = block.pieces[index].lead;
-            if (index == 0) lead = title;
+            if (!layout.pieces.empty()) lead += '\n';
+            if (index == 0) lead += title;
             lead.append(rowIndent, ' ').append(block.labels[index]) += ':';
             lead.append(width - block.labels[index].size() + 1, ' ');
             layout.pieces.push_back(std::move(block.pieces[index]));

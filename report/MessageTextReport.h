@@ -1,13 +1,14 @@
 #pragma once
 
-#include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fields/DecodedMessage.h"
 #include "fields/FieldFamily.h"
+#include "report/FieldText.h"
 
 // The readable block for one decoded message, as `zeb4decode-cli` prints it:
 // the input, the payload, the notification's time and ESN, then what the
@@ -29,8 +30,10 @@ public:
                             std::string_view esnText, const DecodedMessage& message);
 
 private:
-    // Which of a family's lines a message shows, by their place in the page.
-    using Shape = std::bitset<256>;
+    // Which of a family's lines a message shows, as the sections it carries,
+    // the conditions of single fields that hold and the texts from outside
+    // that are empty decide it: a bit for each.
+    using Shape = std::uint64_t;
 
     // What comes before a value: titles, the indent, the label and the blanks
     // that line the values up.
@@ -50,4 +53,5 @@ private:
     const Layout& LayoutOf(std::size_t familyIndex, const Shape& shape);
 
     std::vector<std::vector<Layout>> m_layouts;  // by family
+    FieldText m_fieldText;
 };
