@@ -3,23 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "fields/BganFieldTable.h"
-#include "fields/Zeb1FieldTable.h"
-#include "fields/Zeb3FieldTable.h"
+#include "fields/MessageFields.h"
 #include "report/FieldText.h"
 
 namespace {
-
-// The reading of the tab on show whose fields the status tells of.
-const FieldFamily* FamilyOf(const DecodedMessage& message, MapFamily family) {
-    if (family == MapFamily::Zeb1) return &Zeb1FieldTable::Family();
-    switch (message.page) {
-        case ResultPage::Zeb3Report: return &Zeb3FieldTable::Family();
-        case ResultPage::BganStatus: return &BganFieldTable::Family();
-        case ResultPage::InvalidMessage: break;
-    }
-    return nullptr;
-}
 
 // What a field says, if anything: its words while a flag is clear ("No
 // Fix"), its label while it is set, or its label and value.
@@ -63,9 +50,11 @@ constexpr std::array<std::array<StatusPart, 2>, 3> kTiers = {{
 }  // namespace
 
 std::string MessageStatus::Text(const DecodedMessage& message, MapFamily family) {
-    const FieldFamily* fields = FamilyOf(message, family);
-    if (fields == nullptr) return {};
     const FieldRecord record({}, {}, {}, message);
+    // The reading of the tab on show.
+    const FieldFamily* fields = MessageFields::OnTab(
+        family == MapFamily::Zeb1 ? ReadingTab::Zeb1 : ReadingTab::Zeb3AndUp, record);
+    if (fields == nullptr) return {};
     FieldText text;
     std::vector<std::string> parts;
     for (const auto& tier : kTiers) {

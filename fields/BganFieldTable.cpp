@@ -52,6 +52,6 @@ constexpr FieldRow kRows[] = {
 }  // namespace
 
 const FieldFamily& BganFieldTable::Family() {
-    static const FieldFamily family("bgan", &IsStatus, kRows, kSections);
+    static const FieldFamily family("bgan", ReadingTab::Zeb3AndUp, &IsStatus, kRows, kSections);
     return family;
 }

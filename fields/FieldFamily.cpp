@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-FieldFamily::FieldFamily(std::string_view key, FieldCondition present,
+FieldFamily::FieldFamily(std::string_view key, ReadingTab tab, FieldCondition present,
                          std::span<const FieldRow> rows, std::span<const FieldSection> sections)
-    : m_key(key), m_present(present), m_rows(rows), m_sections(sections) {
+    : m_key(key), m_tab(tab), m_present(present), m_rows(rows), m_sections(sections) {
     for (const FieldRow& row : m_rows) {
         m_pageOrder.push_back(&row);
         if (!m_positionSection && Uses(row.uses, FieldUse::Position))

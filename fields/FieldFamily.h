@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,18 +11,23 @@
 #include "fields/FieldRow.h"
 #include "fields/FieldSection.h"
 
+// The tab of the main window whose page shows a reading; the message's own
+// fields are on none. "ZEB-3 && Up" shows one of its readings, or none.
+enum class ReadingTab : std::uint8_t { None, Zeb1, Zeb3AndUp };
+
 // One reading of a message (the ZEB-1 message, the ZEB-3 report, the BGAN
 // status) or the message's own fields, with the table of its fields.
 class FieldFamily {
 public:
     // `rows` in the JSON report's order; `sections` by the numbers the rows'
     // places give. Both must outlive the family: they are static tables.
-    FieldFamily(std::string_view key, FieldCondition present, std::span<const FieldRow> rows,
-                std::span<const FieldSection> sections);
+    FieldFamily(std::string_view key, ReadingTab tab, FieldCondition present,
+                std::span<const FieldRow> rows, std::span<const FieldSection> sections);
 
     // The JSON report's object and the CSV columns' prefix ("zeb3"); empty
     // for the message's own fields, which stand at the top.
     std::string_view Key() const { return m_key; }
+    ReadingTab Tab() const { return m_tab; }
     // Whether the message has this reading at all; JSON writes null for one
     // it has not.
     bool Present(const FieldRecord& record) const;
@@ -41,6 +47,7 @@ public:
 
 private:
     std::string_view m_key;
+    ReadingTab m_tab;
     FieldCondition m_present;
     std::span<const FieldRow> m_rows;
     std::span<const FieldSection> m_sections;

@@ -1,5 +1,7 @@
 #include "fields/MessageFieldTable.h"
 
+#include "fields/MessageFields.h"
+
 namespace {
 
 using enum FieldKind;
@@ -14,13 +16,10 @@ FieldValue Time(const FieldRecord& record, std::size_t) {
 }
 FieldValue Esn(const FieldRecord& record, std::size_t) { return FieldValue::Text(record.esnText); }
 
+// The reading that the tab "ZEB-3 && Up" shows, by its key.
 FieldValue Page(const FieldRecord& record, std::size_t) {
-    switch (record.message.page) {
-        case ResultPage::Zeb3Report: return FieldValue::Text("zeb3");
-        case ResultPage::BganStatus: return FieldValue::Text("bgan");
-        case ResultPage::InvalidMessage: break;
-    }
-    return FieldValue::Text("invalid");
+    const FieldFamily* shown = MessageFields::OnTab(ReadingTab::Zeb3AndUp, record);
+    return FieldValue::Text(shown != nullptr ? shown->Key() : "invalid");
 }
 
 constexpr FieldSection kSections[] = {{""}};
@@ -39,6 +38,6 @@ constexpr FieldRow kRows[] = {
 }  // namespace
 
 const FieldFamily& MessageFieldTable::Family() {
-    static const FieldFamily family("", nullptr, kRows, kSections);
+    static const FieldFamily family("", ReadingTab::None, nullptr, kRows, kSections);
     return family;
 }

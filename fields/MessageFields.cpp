@@ -13,3 +13,9 @@ std::span<const FieldFamily* const> MessageFields::Families() {
         &BganFieldTable::Family()};
     return families;
 }
+
+const FieldFamily* MessageFields::OnTab(ReadingTab tab, const FieldRecord& record) {
+    for (const FieldFamily* family : Families())
+        if (family->Tab() == tab && family->Present(record)) return family;
+    return nullptr;
+}

@@ -10,4 +10,8 @@
 class MessageFields {
 public:
     static std::span<const FieldFamily* const> Families();
+
+    // The reading that `tab` shows for the message; none when the message has
+    // none of that tab's (an invalid message on "ZEB-3 && Up").
+    static const FieldFamily* OnTab(ReadingTab tab, const FieldRecord& record);
 };

@@ -114,6 +114,6 @@ constexpr FieldRow kRows[] = {
 }  // namespace
 
 const FieldFamily& Zeb1FieldTable::Family() {
-    static const FieldFamily family("zeb1", nullptr, kRows, kSections);
+    static const FieldFamily family("zeb1", ReadingTab::Zeb1, nullptr, kRows, kSections);
     return family;
 }

@@ -132,7 +132,7 @@ bool IsReport(const FieldRecord& record) { return record.message.page == ResultP
 }  // namespace
 
 const FieldFamily& Zeb3FieldTable::Family() {
-    static const FieldFamily family("zeb3", &IsReport, kRows, kSections);
+    static const FieldFamily family("zeb3", ReadingTab::Zeb3AndUp, &IsReport, kRows, kSections);
     return family;
 }
 

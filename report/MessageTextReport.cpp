@@ -13,24 +13,31 @@ namespace {
 
 constexpr std::size_t kIndentStep = 2;
 
-// What the text report says of each reading before its fields; the
-// message's own fields have no heading.
-bool AppendHeading(std::string& out, const FieldFamily& family, const FieldRecord& record) {
+// What the pages' tabs are called in the text report.
+std::string_view TabText(ReadingTab tab) {
+    return tab == ReadingTab::Zeb1 ? "ZEB-1: " : "ZEB-3 & Up: ";
+}
+
+// The kind of a reading, as the text report's heading names it after the tab.
+void AppendKindText(std::string& out, const FieldFamily& family, const FieldRecord& record) {
     const DecodedMessage& message = record.message;
     if (&family == &Zeb1FieldTable::Family()) {
-        out += "ZEB-1: ";
         AppendZeb1KindText(out, message.zeb1Outcome.kind);
     } else if (&family == &Zeb3FieldTable::Family()) {
-        out += "ZEB-3 & Up: ";
         AppendZeb3ReportKindText(out, message.zeb3Outcome.kind,
                                  Zeb3ReportDecoder::MessageType(message.payload));
     } else if (&family == &BganFieldTable::Family()) {
-        out += "ZEB-3 & Up: BGAN status message";
-    } else {
-        return false;
+        out += "BGAN status message";
     }
+}
+
+// The tab and the kind before a reading's fields; the message's own fields
+// have no heading.
+void AppendHeading(std::string& out, const FieldFamily& family, const FieldRecord& record) {
+    if (family.Tab() == ReadingTab::None) return;
+    out += TabText(family.Tab());
+    AppendKindText(out, family, record);
     out += '\n';
-    return true;
 }
 
 bool IsOutsideText(FieldKind kind) {
@@ -107,7 +114,8 @@ void MessageTextReport::Append(std::string& out, std::string_view input, std::st
     const auto families = MessageFields::Families();
     for (std::size_t index = 0; index < families.size(); ++index)
         if (families[index]->Present(record)) AppendFamily(out, index, record);
-    if (message.page == ResultPage::InvalidMessage) out += "ZEB-3 & Up: Invalid Message\n";
+    if (MessageFields::OnTab(ReadingTab::Zeb3AndUp, record) == nullptr)
+        out.append(TabText(ReadingTab::Zeb3AndUp)) += "Invalid Message\n";
     out += '\n';
 }
 
@@ -148,7 +156,7 @@ const MessageTextReport::Layout& MessageTextReport::LayoutOf(std::size_t familyI
 
     const FieldFamily& family = *MessageFields::Families()[familyIndex];
     const TextPlan& plan = Plans()[familyIndex];
-    const std::size_t indent = family.Key().empty() ? 0 : kIndentStep;
+    const std::size_t indent = family.Tab() == ReadingTab::None ? 0 : kIndentStep;
     Layout& layout = known.emplace_back(Layout{shape, {}});
     struct Block {
         std::string_view title;
