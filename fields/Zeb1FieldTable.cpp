@@ -10,6 +10,9 @@ namespace {
 using enum FieldKind;
 using enum StatusPart;
 using F = Zeb1MessageFields;
+// A member of the ZEB-1 reading's fields.
+template <auto Member>
+constexpr FieldRead Of = &MemberRead<&DecodedMessage::zeb1, Member>;
 using FieldUse::Map;
 using FieldUse::Position;
 using Section = Zeb1FieldTable::Section;
@@ -85,29 +88,29 @@ constexpr FieldSection kSections[] = {
 
 // clang-format off
 constexpr FieldRow kRows[] = {
-//   key              label                  kind        read                              uses                       place                    status
-    {"kind",          "",                    Number,     &Kind,                            kData | Map,               {Section::kKind, 0}},
-    {"latitude",      "Latitude",            Latitude,   &MemberRead<&F::m_latitude>,      kReports | Position,       {Section::kPosition, 1}},
-    {"longitude",     "Longitude",           Longitude,  &MemberRead<&F::m_longitude>,     kReports | Position,       {Section::kPosition, 2}},
-    {"",              "Degrees",             Degrees,    &LatitudeAndLongitude,            FieldUse::Text,            {Section::kPosition, 3}},
-    {"geoFenceZone",  "Geo-Fence Zone",      Number,     &MemberRead<&F::m_geoFenceZone>,  kReports | Map,            {Section::kStatus, 1}},
-    {"gpsFailCount",  "GPS Fail Count",      Number,     &MemberRead<&F::m_gpsFailCount>,  kReports | Map,            {Section::kStatus, 2},   WhenNonZero},
-    {"fix3D",         "3D Fix",              Flag,       &MemberRead<&F::m_fix3D>,         kReports | Map,            {Section::kStatus, 3}},
-    {"alarmTriggered", "",                   FlagList,   &MemberRead<&F::m_alarmTriggered>, kData,                    {Section::kStatus, 0},   None, nullptr, {kAlarms}},
-    {"alarmLevel",    "",                    NumberList, &MemberRead<&F::m_alarmLevel>,    kData,                     {Section::kStatus, 0},   None, nullptr, {kAlarms}},
-    {"alarmMissed",   "",                    FlagList,   &MemberRead<&F::m_alarmMissed>,   kData,                     {Section::kStatus, 0},   None, nullptr, {kAlarms}},
-    {"",              "Alarm",               Composite,  nullptr,                          FieldUse::Text,            {Section::kStatus, 4},   WhenSet, nullptr, {kAlarms}, &AlarmState, &AlarmStatus},
-    {"userData",      "User Data",           Text,       &MemberRead<&F::m_userData>,      kReports | Map,            {Section::kUserData, 1}},
-    {"rfChannel",     "RF Channel",          FlagList,   &MemberRead<&F::m_rfChannel>,     kReports,                  {Section::kSetup, 1},    None, nullptr, {kChannels}, &Channels},
-    {"transmitPower", "Transmit Power",      Text,       &MemberRead<&F::m_transmitPower>, kReports,                  {Section::kSetup, 2}},
-    {"transmitCount", "Number of Transmits", Number,     &MemberRead<&F::m_transmitCount>, kReports,                  {Section::kSetup, 3}},
-    {"minInterval",   "Minimum Interval",    Number,     &MemberRead<&F::m_minInterval>,   kReports,                  {Section::kSetup, 4}},
-    {"maxInterval",   "Maximum Interval",    Number,     &MemberRead<&F::m_maxInterval>,   kReports,                  {Section::kSetup, 5}},
-    {"alarmCondition", "",                   TextList,   &MemberRead<&F::m_alarmCondition>, kData,                    {Section::kSetup, 0},    None, nullptr, {kAlarms}},
-    {"alarmMode",     "",                    TextList,   &MemberRead<&F::m_alarmMode>,     kData,                     {Section::kSetup, 0},    None, nullptr, {kAlarms}},
-    {"",              "Alarm",               Composite,  nullptr,                          FieldUse::Text,            {Section::kSetup, 6},    None, nullptr, {kAlarms}, &AlarmSetup},
-    {"geoFenceZones", "Geo-Fence Zones",     Number,     &MemberRead<&F::m_geoFenceZones>, kReports,                  {Section::kSetup, 7}},
-    {"rasZones",      "RAS Zones",           Number,     &MemberRead<&F::m_rasZones>,      kReports,                  {Section::kSetup, 8}},
+//   key                label                   kind         read                       uses                  place                   status    only      format        compose       status compose
+    {"kind",            "",                     Number,      &Kind,                     kData | Map,          {Section::kKind, 0}},
+    {"latitude",        "Latitude",             Latitude,    Of<&F::m_latitude>,        kReports | Position,  {Section::kPosition, 1}},
+    {"longitude",       "Longitude",            Longitude,   Of<&F::m_longitude>,       kReports | Position,  {Section::kPosition, 2}},
+    {"",                "Degrees",              Degrees,     &LatitudeAndLongitude,     FieldUse::Text,       {Section::kPosition, 3}},
+    {"geoFenceZone",    "Geo-Fence Zone",       Number,      Of<&F::m_geoFenceZone>,    kReports | Map,       {Section::kStatus, 1}},
+    {"gpsFailCount",    "GPS Fail Count",       Number,      Of<&F::m_gpsFailCount>,    kReports | Map,       {Section::kStatus, 2},  WhenNonZero},
+    {"fix3D",           "3D Fix",               Flag,        Of<&F::m_fix3D>,           kReports | Map,       {Section::kStatus, 3}},
+    {"alarmTriggered",  "",                     FlagList,    Of<&F::m_alarmTriggered>,  kData,                {Section::kStatus, 0},  None,     nullptr,  {kAlarms}},
+    {"alarmLevel",      "",                     NumberList,  Of<&F::m_alarmLevel>,      kData,                {Section::kStatus, 0},  None,     nullptr,  {kAlarms}},
+    {"alarmMissed",     "",                     FlagList,    Of<&F::m_alarmMissed>,     kData,                {Section::kStatus, 0},  None,     nullptr,  {kAlarms}},
+    {"",                "Alarm",                Composite,   nullptr,                   FieldUse::Text,       {Section::kStatus, 4},  WhenSet,  nullptr,  {kAlarms},    &AlarmState,  &AlarmStatus},
+    {"userData",        "User Data",            Text,        Of<&F::m_userData>,        kReports | Map,       {Section::kUserData, 1}},
+    {"rfChannel",       "RF Channel",           FlagList,    Of<&F::m_rfChannel>,       kReports,             {Section::kSetup, 1},   None,     nullptr,  {kChannels},  &Channels},
+    {"transmitPower",   "Transmit Power",       Text,        Of<&F::m_transmitPower>,   kReports,             {Section::kSetup, 2}},
+    {"transmitCount",   "Number of Transmits",  Number,      Of<&F::m_transmitCount>,   kReports,             {Section::kSetup, 3}},
+    {"minInterval",     "Minimum Interval",     Number,      Of<&F::m_minInterval>,     kReports,             {Section::kSetup, 4}},
+    {"maxInterval",     "Maximum Interval",     Number,      Of<&F::m_maxInterval>,     kReports,             {Section::kSetup, 5}},
+    {"alarmCondition",  "",                     TextList,    Of<&F::m_alarmCondition>,  kData,                {Section::kSetup, 0},   None,     nullptr,  {kAlarms}},
+    {"alarmMode",       "",                     TextList,    Of<&F::m_alarmMode>,       kData,                {Section::kSetup, 0},   None,     nullptr,  {kAlarms}},
+    {"",                "Alarm",                Composite,   nullptr,                   FieldUse::Text,       {Section::kSetup, 6},   None,     nullptr,  {kAlarms},    &AlarmSetup},
+    {"geoFenceZones",   "Geo-Fence Zones",      Number,      Of<&F::m_geoFenceZones>,   kReports,             {Section::kSetup, 7}},
+    {"rasZones",        "RAS Zones",            Number,      Of<&F::m_rasZones>,        kReports,             {Section::kSetup, 8}},
 };
 // clang-format on
 

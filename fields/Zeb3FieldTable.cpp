@@ -7,6 +7,9 @@ namespace {
 using enum FieldKind;
 using enum StatusPart;
 using F = Zeb3ReportFields;
+// A member of the ZEB-3 reading's fields.
+template <auto Member>
+constexpr FieldRead Of = &MemberRead<&DecodedMessage::zeb3, Member>;
 using FieldUse::Map;
 using FieldUse::Position;
 using Section = Zeb3FieldTable::Section;
@@ -85,45 +88,45 @@ constexpr FieldFormat kNoFix = {1, 0, "", "No Fix"};
 
 // clang-format off
 constexpr FieldRow kRows[] = {
-//   key                  label                   kind          read                                  uses                 place                              status       only
-    {"type",              "",                     Number,       &Type,                                kData,               {Section::kReport, 0}},
-    {"kind",              "",                     Text,         &Kind,                                kData | Map,         {Section::kReport, 0}},
-    {"groups",            "Groups",               TextList,     &Group,                               kReports,            {Section::kReport, 1},             None,        nullptr, {kGroupCount}},
-    {"battery",           "",                     OptionalText, &Battery,                             kData,               {Section::kReport, 0}},
-    {"tamper",            "Tamper",               Flag,         &MemberRead<&F::m_tamper>,            kReports,            {Section::kBit, 4},                WhenSet},
-    {"powerOn",           "Power On",             Flag,         &MemberRead<&F::m_powerOn>,           kReports,            {Section::kBit, 1},                None,        kBitOnly},
-    {"bitScheduled",      "Scheduled",            Flag,         &MemberRead<&F::m_bitScheduled>,      kReports,            {Section::kBit, 2}},
-    {"commanded",         "Commanded",            Flag,         &MemberRead<&F::m_commanded>,         kReports,            {Section::kBit, 3},                None,        kBitOnly},
-    {"powerFault",        "Power Fault",          Flag,         &MemberRead<&F::m_powerFault>,        kReports,            {Section::kBit, 9},                WhenSet},
-    {"gpsFault",          "GPS Fault",            Flag,         &MemberRead<&F::m_gpsFault>,          kReports,            {Section::kBit, 10},               WhenSet},
-    {"modemFault",        "Modem Fault",          Flag,         &MemberRead<&F::m_modemFault>,        kReports,            {Section::kBit, 11},               WhenSet,     kBitOnly},
-    {"moteFault",         "Mote Fault",           Flag,         &MemberRead<&F::m_moteFault>,         kReports,            {Section::kBit, 12},               WhenSet,     kBitOnly},
-    {"batteryLevel",      "Battery Level",        Number,       &MemberRead<&F::m_batteryLevel>,      kReports | Map,      {Section::kBit, 5},                Value},
-    {"dischargeRate",     "Discharge Rate",       Number,       &MemberRead<&F::m_dischargeRate>,     kReports,            {Section::kBit, 6}},
-    {"transmitCount",     "Transmit Count",       Number,       &MemberRead<&F::m_transmitCount>,     kReports,            {Section::kBit, 7},                None,        &BatteryIs<BatteryArrangement::TransmitCount>},
-    {"batteryLifeDays",   "Battery Life",         Real,         &MemberRead<&F::m_batteryLifeDays>,   kReports,            {Section::kBit, 8},                Value,       &BatteryIs<BatteryArrangement::BatteryLife>, kDays},
-    {"rawLatitude",       "Raw Latitude",         Latitude,     &MemberRead<&F::m_rawLatitude>,       kReports,            {Section::kPosition, 2}},
-    {"rawLongitude",      "Raw Longitude",        Longitude,    &MemberRead<&F::m_rawLongitude>,      kReports,            {Section::kPosition, 3}},
-    {"biasLatitude",      "Bias Latitude",        Latitude,     &MemberRead<&F::m_biasLatitude>,      kReports,            {Section::kPosition, 4}},
-    {"biasLongitude",     "Bias Longitude",       Longitude,    &MemberRead<&F::m_biasLongitude>,     kReports,            {Section::kPosition, 5}},
-    {"adjustedLatitude",  "Adjusted Latitude",    Latitude,     &MemberRead<&F::m_adjustedLatitude>,  kReports | Position, {Section::kPosition, 6}},
-    {"adjustedLongitude", "Adjusted Longitude",   Longitude,    &MemberRead<&F::m_adjustedLongitude>, kReports | Position, {Section::kPosition, 7}},
-    {"",                  "Raw Degrees",          Degrees,      &RawDegrees,                          FieldUse::Text,      {Section::kPosition, 8}},
-    {"",                  "Adjusted Degrees",     Degrees,      &AdjustedDegrees,                     FieldUse::Text,      {Section::kPosition, 9}},
-    {"valid",             "Valid",                Flag,         &MemberRead<&F::m_valid>,             kReports,            {Section::kPosition, 1},           WhenClear,   nullptr, kNoFix},
-    {"antennaLost",       "Antenna Lost",         Flag,         &MemberRead<&F::m_antennaLost>,       kReports | Map,      {Section::kPosition, 10},          WhenSet},
-    {"prevSuppressed",    "Prev Suppressed",      Flag,         &MemberRead<&F::m_prevSuppressed>,    kReports | Map,      {Section::kPosition, 13}},
-    {"positionScheduled", "Scheduled",            Flag,         &MemberRead<&F::m_positionScheduled>, kReports | Map,      {Section::kPosition, 12}},
-    {"motionDetected",    "Motion Detected",      Flag,         &MemberRead<&F::m_motionDetected>,    kReports | Map,      {Section::kPosition, 11},          WhenSet},
-    {"trigger1",          "Trigger 1",            Flag,         &MemberRead<&F::m_trigger1>,          kReports | Map,      {Section::kPosition, 14},          WhenSet},
-    {"trigger2",          "Trigger 2",            Flag,         &MemberRead<&F::m_trigger2>,          kReports,            {Section::kPosition, 15},          WhenSet,     kPositionOnly},
-    {"trigger3",          "Trigger 3",            Flag,         &MemberRead<&F::m_trigger3>,          kReports,            {Section::kPosition, 16},          WhenSet,     kPositionOnly},
-    {"trigger4",          "Trigger 4",            Flag,         &MemberRead<&F::m_trigger4>,          kReports,            {Section::kPosition, 17},          WhenSet,     kPositionOnly},
-    {"satelliteCount",    "Number of Satellites", Number,       &MemberRead<&F::m_satelliteCount>,    kReports | Map,      {Section::kPosition, 18},          None,        kPositionOnly},
-    {"ccConfirmation",    "C&C Confirmation",     Text,         &MemberRead<&F::m_ccConfirmation>,    kReports,            {Section::kCcConfirmation, 1}},
-    {"rejected",          "Rejected",             Flag,         &MemberRead<&F::m_rejected>,          kReports,            {Section::kCcConfirmation, 2},     WhenSet},
-    {"dateTime",          "Date/Time",            Text,         &MemberRead<&F::m_dateTime>,          kReports,            {Section::kBeacon, 1}},
-    {"sequenceNumber",    "Sequence No",          Number,       &MemberRead<&F::m_sequenceNumber>,    kReports,            {Section::kBeacon, 2}},
+//   key                   label                    kind           read                          uses                  place                           status      only                                          format
+    {"type",               "",                      Number,        &Type,                        kData,                {Section::kReport, 0}},
+    {"kind",               "",                      Text,          &Kind,                        kData | Map,          {Section::kReport, 0}},
+    {"groups",             "Groups",                TextList,      &Group,                       kReports,             {Section::kReport, 1},          None,       nullptr,                                      {kGroupCount}},
+    {"battery",            "",                      OptionalText,  &Battery,                     kData,                {Section::kReport, 0}},
+    {"tamper",             "Tamper",                Flag,          Of<&F::m_tamper>,             kReports,             {Section::kBit, 4},             WhenSet},
+    {"powerOn",            "Power On",              Flag,          Of<&F::m_powerOn>,            kReports,             {Section::kBit, 1},             None,       kBitOnly},
+    {"bitScheduled",       "Scheduled",             Flag,          Of<&F::m_bitScheduled>,       kReports,             {Section::kBit, 2}},
+    {"commanded",          "Commanded",             Flag,          Of<&F::m_commanded>,          kReports,             {Section::kBit, 3},             None,       kBitOnly},
+    {"powerFault",         "Power Fault",           Flag,          Of<&F::m_powerFault>,         kReports,             {Section::kBit, 9},             WhenSet},
+    {"gpsFault",           "GPS Fault",             Flag,          Of<&F::m_gpsFault>,           kReports,             {Section::kBit, 10},            WhenSet},
+    {"modemFault",         "Modem Fault",           Flag,          Of<&F::m_modemFault>,         kReports,             {Section::kBit, 11},            WhenSet,    kBitOnly},
+    {"moteFault",          "Mote Fault",            Flag,          Of<&F::m_moteFault>,          kReports,             {Section::kBit, 12},            WhenSet,    kBitOnly},
+    {"batteryLevel",       "Battery Level",         Number,        Of<&F::m_batteryLevel>,       kReports | Map,       {Section::kBit, 5},             Value},
+    {"dischargeRate",      "Discharge Rate",        Number,        Of<&F::m_dischargeRate>,      kReports,             {Section::kBit, 6}},
+    {"transmitCount",      "Transmit Count",        Number,        Of<&F::m_transmitCount>,      kReports,             {Section::kBit, 7},             None,       &BatteryIs<BatteryArrangement::TransmitCount>},
+    {"batteryLifeDays",    "Battery Life",          Real,          Of<&F::m_batteryLifeDays>,    kReports,             {Section::kBit, 8},             Value,      &BatteryIs<BatteryArrangement::BatteryLife>,  kDays},
+    {"rawLatitude",        "Raw Latitude",          Latitude,      Of<&F::m_rawLatitude>,        kReports,             {Section::kPosition, 2}},
+    {"rawLongitude",       "Raw Longitude",         Longitude,     Of<&F::m_rawLongitude>,       kReports,             {Section::kPosition, 3}},
+    {"biasLatitude",       "Bias Latitude",         Latitude,      Of<&F::m_biasLatitude>,       kReports,             {Section::kPosition, 4}},
+    {"biasLongitude",      "Bias Longitude",        Longitude,     Of<&F::m_biasLongitude>,      kReports,             {Section::kPosition, 5}},
+    {"adjustedLatitude",   "Adjusted Latitude",     Latitude,      Of<&F::m_adjustedLatitude>,   kReports | Position,  {Section::kPosition, 6}},
+    {"adjustedLongitude",  "Adjusted Longitude",    Longitude,     Of<&F::m_adjustedLongitude>,  kReports | Position,  {Section::kPosition, 7}},
+    {"",                   "Raw Degrees",           Degrees,       &RawDegrees,                  FieldUse::Text,       {Section::kPosition, 8}},
+    {"",                   "Adjusted Degrees",      Degrees,       &AdjustedDegrees,             FieldUse::Text,       {Section::kPosition, 9}},
+    {"valid",              "Valid",                 Flag,          Of<&F::m_valid>,              kReports,             {Section::kPosition, 1},        WhenClear,  nullptr,                                      kNoFix},
+    {"antennaLost",        "Antenna Lost",          Flag,          Of<&F::m_antennaLost>,        kReports | Map,       {Section::kPosition, 10},       WhenSet},
+    {"prevSuppressed",     "Prev Suppressed",       Flag,          Of<&F::m_prevSuppressed>,     kReports | Map,       {Section::kPosition, 13}},
+    {"positionScheduled",  "Scheduled",             Flag,          Of<&F::m_positionScheduled>,  kReports | Map,       {Section::kPosition, 12}},
+    {"motionDetected",     "Motion Detected",       Flag,          Of<&F::m_motionDetected>,     kReports | Map,       {Section::kPosition, 11},       WhenSet},
+    {"trigger1",           "Trigger 1",             Flag,          Of<&F::m_trigger1>,           kReports | Map,       {Section::kPosition, 14},       WhenSet},
+    {"trigger2",           "Trigger 2",             Flag,          Of<&F::m_trigger2>,           kReports,             {Section::kPosition, 15},       WhenSet,    kPositionOnly},
+    {"trigger3",           "Trigger 3",             Flag,          Of<&F::m_trigger3>,           kReports,             {Section::kPosition, 16},       WhenSet,    kPositionOnly},
+    {"trigger4",           "Trigger 4",             Flag,          Of<&F::m_trigger4>,           kReports,             {Section::kPosition, 17},       WhenSet,    kPositionOnly},
+    {"satelliteCount",     "Number of Satellites",  Number,        Of<&F::m_satelliteCount>,     kReports | Map,       {Section::kPosition, 18},       None,       kPositionOnly},
+    {"ccConfirmation",     "C&C Confirmation",      Text,          Of<&F::m_ccConfirmation>,     kReports,             {Section::kCcConfirmation, 1}},
+    {"rejected",           "Rejected",              Flag,          Of<&F::m_rejected>,           kReports,             {Section::kCcConfirmation, 2},  WhenSet},
+    {"dateTime",           "Date/Time",             Text,          Of<&F::m_dateTime>,           kReports,             {Section::kBeacon, 1}},
+    {"sequenceNumber",     "Sequence No",           Number,        Of<&F::m_sequenceNumber>,     kReports,             {Section::kBeacon, 2}},
 };
 // clang-format on
 
