@@ -50,7 +50,7 @@ constexpr std::array<std::array<StatusPart, 2>, 3> kTiers = {{
 }  // namespace
 
 std::string MessageStatus::Text(const DecodedMessage& message, MapFamily family) {
-    const FieldRecord record({}, {}, {}, message);
+    const FieldRecord record(message);
     // The reading of the tab on show.
     const FieldFamily* fields = MessageFields::OnTab(
         family == MapFamily::Zeb1 ? ReadingTab::Zeb1 : ReadingTab::Zeb3AndUp, record);

@@ -4,6 +4,7 @@
 
 #include "fields/MessageFields.h"
 #include "intake/InputEcho.h"
+#include "output/InputRecord.h"
 #include "output/JsonText.h"
 #include "report/Utf8Text.h"
 
@@ -238,7 +239,7 @@ void CsvReport::WriteDecoded(std::string_view input, const ResolvedInput& resolv
                              const DecodedMessage& message) {
     Begin();
     m_row.clear();
-    AppendRow(FieldRecord(input, resolved.timeText, resolved.esnText, message));
+    AppendRow(InputRecord(input, resolved, message));
     WriteRow();
 }
 

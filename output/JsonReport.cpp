@@ -5,6 +5,7 @@
 
 #include "fields/MessageFields.h"
 #include "intake/InputEcho.h"
+#include "output/InputRecord.h"
 #include "output/JsonText.h"
 
 namespace {
@@ -144,7 +145,7 @@ void JsonReport::AppendObject(const FieldRecord& record) {
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {
     m_line.clear();
-    AppendObject(FieldRecord(input, resolved.timeText, resolved.esnText, message));
+    AppendObject(InputRecord(input, resolved, message));
     WriteLine();
 }
 

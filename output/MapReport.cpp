@@ -8,6 +8,7 @@
 #include "fields/Zeb1FieldTable.h"
 #include "fields/Zeb3FieldTable.h"
 #include "geo/CoordinateText.h"
+#include "output/InputRecord.h"
 #include "output/JsonText.h"
 #include "output/UtcTime.h"
 #include "report/DegreesText.h"
@@ -139,7 +140,7 @@ void MapReport::AddRow(const FieldRow& row, const FieldRecord& record) {
 void MapReport::Describe(std::string_view input, const ResolvedInput& resolved,
                          const DecodedMessage& message, const MapPoint& point) {
     m_propertyCount = 0;
-    const FieldRecord record(input, resolved.timeText, resolved.esnText, message);
+    const FieldRecord record = InputRecord(input, resolved, message);
     for (const FieldRow* row : MessageRows()) AddRow(*row, record);
     Add("family", Property::Type::Text).value = m_family == MapFamily::Zeb3 ? "zeb3" : "zeb1";
     Add("latitude", Property::Type::Number).value = Degrees(point.latitude);

@@ -110,7 +110,14 @@ std::string LabelOf(const FieldRow& row, std::size_t index) {
 
 void MessageTextReport::Append(std::string& out, std::string_view input, std::string_view timeText,
                                std::string_view esnText, const DecodedMessage& message) {
-    const FieldRecord record(input, timeText, esnText, message);
+    FieldRecord record(message);
+    record.input = input;
+    record.timeText = timeText;
+    record.esnText = esnText;
+    Append(out, record);
+}
+
+void MessageTextReport::Append(std::string& out, const FieldRecord& record) {
     const auto families = MessageFields::Families();
     for (std::size_t index = 0; index < families.size(); ++index)
         if (families[index]->Present(record)) AppendFamily(out, index, record);

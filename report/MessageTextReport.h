@@ -23,6 +23,8 @@ public:
     // messages allocates once.
     void Append(std::string& out, std::string_view input, std::string_view timeText,
                 std::string_view esnText, const DecodedMessage& message);
+    // The same for an input's record, as the writers of output/ make it.
+    void Append(std::string& out, const FieldRecord& record);
 
     // The block on its own, for a single message: what the command-line
     // decoder prints for `input` (for the window, the payload's 18 digits).
