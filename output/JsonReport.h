@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fields/FieldFamily.h"
+#include "fields/FieldRecord.h"
 #include "output/ReportWriter.h"
 #include "report/CoordinateTexts.h"
 
