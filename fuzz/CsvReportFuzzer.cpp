@@ -1,8 +1,9 @@
 // The CSV report for any input names, notification texts, payloads and bias:
 // whatever bytes come in, the file reads back under RFC 4180 as the header and
 // one row per report, each with as many cells as the header, and the input
-// cell holds the input as the JSON report gives it (a spreadsheet formula
-// behind a quote).
+// and error cells hold the texts as the text report shows them: control
+// characters and bytes that are no UTF-8 escaped, a spreadsheet formula
+// behind a quote.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -66,8 +67,7 @@ std::vector<Row> ReadCsv(const std::string& text) {
 }
 
 std::string AsShown(const std::string& text) {
-    std::string shown;
-    Utf8Text::AppendReplacingInvalid(shown, text);
+    const std::string shown = Utf8Text::EscapeControls(text);
     const char first = shown.empty() ? '\0' : shown.front();
     const bool formula = first == '=' || first == '@' || first == '\t' || first == '\r' ||
                          ((first == '+' || first == '-') && shown.size() > 1);

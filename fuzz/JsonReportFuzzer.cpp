@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 #include "intake/InputResolver.h"
 #include "output/JsonReport.h"
 #include "report/PayloadDecoder.h"

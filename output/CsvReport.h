@@ -1,22 +1,22 @@
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "output/JsonReport.h"
+#include "fields/FieldRecord.h"
 #include "output/ReportWriter.h"
+#include "report/CoordinateTexts.h"
 
 // CSV (RFC 4180, CRLF line ends): one header row, then one row per input,
-// written as it comes. The columns are the JSON report's keys flattened with
-// dots (zeb3.rawLatitude.degrees), one per element of a list of numbers or
-// flags (zeb1.alarmLevel.0); a list of texts (zeb3.groups) is one cell,
-// joined by "; ". Null and absent values are empty cells; an input that
-// failed fills "input" and "error" alone. Each row is the JSON report's
-// object read back, so that the two can never tell a message differently.
+// written as it comes, straight from the field tables. The columns are the
+// JSON report's keys joined with dots (zeb3.rawLatitude.degrees), one per
+// element of a list of numbers or flags (zeb1.alarmLevel.0); a list of texts
+// (zeb3.groups) is one cell, joined by "; ". Cells of a reading the message
+// has not are empty; an input that failed fills "input" and "error" alone.
+// A text from outside has its control characters escaped as the text report
+// shows them, so that no reader cuts a cell short.
 class CsvReport : public ReportWriter {
 public:
     explicit CsvReport(std::ostream& out);
@@ -31,14 +31,13 @@ public:
 
 private:
     void Begin();
-    void WriteRow(const std::string& json);
-    // The cells as they stand.
+    // Appends the cells of one input, without the line end.
+    void AppendRow(const FieldRecord& record);
     void WriteRow();
 
     std::ostream& m_out;
-    std::ostringstream m_json;
-    JsonReport m_jsonReport;
-    std::vector<std::string> m_cells;
     std::string m_row;
     bool m_begun = false;
+    CoordinateTexts m_coordinates;
+    std::string m_scratch;
 };

@@ -73,7 +73,7 @@ void GeoJsonReport::WritePlace(std::string& out, const Place& place) {
     m_writer.StartObject();
     for (std::size_t index = 0; index < place.propertyCount; ++index) {
         const Property& property = place.properties[index];
-        m_writer.Key(property.key);
+        m_writer.Key(property.key.data(), static_cast<rapidjson::SizeType>(property.key.size()));
         switch (property.type) {
             case Property::Type::Text:
             case Property::Type::OutsideText: Text(property.value); break;

@@ -1,113 +1,165 @@
 #include "output/JsonReport.h"
 
-#include <algorithm>
 #include <ostream>
+#include <vector>
 
+#include "fields/MessageFields.h"
 #include "intake/InputEcho.h"
-#include "report/Utf8Text.h"
-#include "decode/HexDigits.h"
-#include "geo/CCoordinate.h"
-#include "geo/CoordinateText.h"
-#include "geo/DecimalDegrees.h"
-#include "report/DegreesText.h"
+#include "output/InputRecord.h"
+#include "output/JsonText.h"
 
 namespace {
 
-const char* PageKey(ResultPage page) {
-    switch (page) {
-        case ResultPage::Zeb3Report: return "zeb3";
-        case ResultPage::BganStatus: return "bgan";
-        case ResultPage::InvalidMessage: break;
-    }
-    return "invalid";
+// The keys as the bytes they are written as, `,"key":`, made once: a line
+// then copies them rather than escaping each anew. The first member of an
+// object goes without the comma.
+struct FamilyKeys {
+    std::string family;             // `,"zeb1":`, empty for the message's own fields
+    std::vector<std::string> rows;  // empty for a row that JSON leaves out
+};
+
+std::string KeyBytes(std::string_view key) {
+    std::string bytes = ",";
+    JsonText::AppendString(bytes, key);
+    bytes += ':';
+    return bytes;
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+const std::vector<FamilyKeys>& Keys() {
+    static const std::vector<FamilyKeys> keys = [] {
+        std::vector<FamilyKeys> all;
+        for (const FieldFamily* family : MessageFields::Families()) {
+            FamilyKeys& keys = all.emplace_back();
+            if (!family->Key().empty()) keys.family = KeyBytes(family->Key());
+            for (const FieldRow& row : family->Rows())
+                keys.rows.push_back(Uses(row.uses, FieldUse::Json) ? KeyBytes(row.key) : "");
+        }
+        return all;
+    }();
+    return keys;
 }
 
-}  // namespace
-
-JsonReport::JsonReport(std::ostream& out) : m_out(out), m_writer(m_buffer) {}
-
-void JsonReport::Begin() {
-    m_buffer.Clear();
-    m_writer.Reset(m_buffer);
-    m_writer.StartObject();
-}
-
-void JsonReport::End() {
-    m_writer.EndObject();
-    m_buffer.Put('\n');
-    m_out.write(m_buffer.GetString(), static_cast<std::streamsize>(m_buffer.GetSize()));
-}
-
-// Inputs, notification texts and file messages need not be valid UTF-8; such
-// bytes are replaced rather than letting one input spoil the line.
-void JsonReport::Text(std::string_view text) {
-    if (!IsAscii(text)) {
-        m_scratch.clear();
-        Utf8Text::AppendReplacingInvalid(m_scratch, text);
-        text = m_scratch;
-    }
-    m_writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+// The key, with the comma before it unless it opens its object.
+void AppendKey(std::string& out, std::string_view bytes, bool& first) {
+    out.append(first ? bytes.substr(1) : bytes);
+    first = false;
 }
 
 // {"value": thousandths of an arc-minute, "text": what the page's edit shows,
 // "degrees": six decimals, written as digits so that none is lost or added}
-void JsonReport::Coordinate(std::int32_t value, const std::string& text, std::int32_t kind) {
-    m_writer.StartObject();
-    Key("value");
-    m_writer.Int(value);
-    Key("text");
-    Text(text);
-    Key("degrees");
-    const std::string degrees = DegreesText(DecimalDegrees(value, kind));
-    if (degrees.empty()) m_writer.Null();
-    else m_writer.RawValue(degrees.data(), degrees.size(), rapidjson::kNumberType);
-    m_writer.EndObject();
+void AppendCoordinate(std::string& out, std::int64_t value, FieldKind kind,
+                      CoordinateTexts& coordinates) {
+    const CoordinateTexts::Texts& texts = coordinates.Of(static_cast<std::int32_t>(value), kind);
+    out += "{\"value\":";
+    JsonText::AppendNumber(out, value);
+    out += ",\"text\":";
+    JsonText::AppendString(out, texts.shown);
+    out += ",\"degrees\":";
+    out += texts.degrees.empty() ? std::string_view("null") : std::string_view(texts.degrees);
+    out += '}';
 }
 
-void JsonReport::Latitude(std::int32_t value) {
-    Coordinate(value, LatitudeText(value), CCoordinate::kLatitudeKind);
+void AppendFlag(std::string& out, std::int64_t flag) {
+    out += flag != 0 ? std::string_view("true") : std::string_view("false");
 }
 
-void JsonReport::Longitude(std::int32_t value) {
-    Coordinate(value, LongitudeText(value), CCoordinate::kLongitudeKind);
+void AppendList(std::string& out, const FieldRow& row, const FieldRecord& record) {
+    out += '[';
+    for (std::size_t index = 0; index < row.format.count; ++index) {
+        const FieldValue value = row.read(record, index);
+        if (value.null) break;
+        if (index > 0) out += ',';
+        switch (row.kind) {
+            case FieldKind::FlagList: AppendFlag(out, value.number); break;
+            case FieldKind::NumberList: JsonText::AppendNumber(out, value.number); break;
+            default: JsonText::AppendString(out, value.text); break;
+        }
+    }
+    out += ']';
+}
+
+void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& record,
+                 CoordinateTexts& coordinates) {
+    if (row.kind == FieldKind::FlagList || row.kind == FieldKind::NumberList ||
+        row.kind == FieldKind::TextList)
+        return AppendList(out, row, record);
+    const FieldValue value = row.read(record, 0);
+    switch (row.kind) {
+        case FieldKind::Number: JsonText::AppendNumber(out, value.number); break;
+        case FieldKind::Flag: AppendFlag(out, value.number); break;
+        case FieldKind::Real: JsonText::AppendReal(out, value.real); break;
+        case FieldKind::Latitude:
+        case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind, coordinates); break;
+        case FieldKind::OptionalText:
+            if (value.null) {
+                out += "null";
+                break;
+            }
+            [[fallthrough]];
+        case FieldKind::Text:
+        case FieldKind::OutsideText:
+        case FieldKind::TimeText: JsonText::AppendString(out, value.text); break;
+        default: out += "null"; break;
+    }
+}
+
+void AppendMembers(std::string& out, const FieldFamily& family, const FamilyKeys& keys,
+                   const FieldRecord& record, CoordinateTexts& coordinates, bool& first) {
+    const auto rows = family.Rows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (keys.rows[index].empty()) continue;
+        AppendKey(out, keys.rows[index], first);
+        AppendValue(out, rows[index], record, coordinates);
+    }
+}
+
+}  // namespace
+
+JsonReport::JsonReport(std::ostream& out) : m_out(out) {}
+
+void JsonReport::AppendObject(const FieldRecord& record) {
+    std::string& out = m_line;
+    const auto families = MessageFields::Families();
+    const std::vector<FamilyKeys>& keys = Keys();
+    out += '{';
+    bool first = true;
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        const FieldFamily& family = *families[index];
+        if (family.Key().empty()) {
+            AppendMembers(out, family, keys[index], record, m_coordinates, first);
+            continue;
+        }
+        AppendKey(out, keys[index].family, first);
+        if (!family.Present(record)) {
+            out += "null";
+            continue;
+        }
+        out += '{';
+        bool firstMember = true;
+        AppendMembers(out, family, keys[index], record, m_coordinates, firstMember);
+        out += '}';
+    }
+    out += '}';
 }
 
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {
-    Begin();
-    Key("input");
-    Text(input);
-    Key("payload");
-    Text(HexDigits(message.payload));
-    Key("time");
-    Text(resolved.timeText);
-    Key("esn");
-    Text(resolved.esnText);
-    Key("page");
-    m_writer.String(PageKey(message.page));
-    Key("zeb1");
-    Zeb1(message.zeb1Outcome, message.zeb1);
-    Key("zeb3");
-    if (message.page == ResultPage::Zeb3Report)
-        Zeb3(Zeb3ReportDecoder::MessageType(message.payload), message.zeb3Outcome, message.zeb3);
-    else
-        m_writer.Null();
-    Key("bgan");
-    if (message.page == ResultPage::BganStatus) Bgan(message.bgan);
-    else m_writer.Null();
-    End();
+    m_line.clear();
+    AppendObject(InputRecord(input, resolved, message));
+    WriteLine();
 }
 
 void JsonReport::WriteError(std::string_view input, std::string_view error) {
-    Begin();
-    Key("input");
-    Text(InputEcho::Cut(input));
-    Key("error");
-    Text(error);
-    End();
+    m_line.clear();
+    m_line += "{\"input\":";
+    JsonText::AppendString(m_line, InputEcho::Cut(input));
+    m_line += ",\"error\":";
+    JsonText::AppendString(m_line, error);
+    m_line += '}';
+    WriteLine();
+}
+
+void JsonReport::WriteLine() {
+    m_line += '\n';
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
 }

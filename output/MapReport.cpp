@@ -1,17 +1,52 @@
 #include "output/MapReport.h"
 
+#include <algorithm>
 #include <ostream>
 
-#include "output/UtcTime.h"
 #include "decode/HexDigits.h"
+#include "fields/MessageFieldTable.h"
+#include "fields/Zeb1FieldTable.h"
+#include "fields/Zeb3FieldTable.h"
 #include "geo/CoordinateText.h"
+#include "output/InputRecord.h"
+#include "output/JsonText.h"
+#include "output/UtcTime.h"
 #include "report/DegreesText.h"
 
 namespace {
 
-// Kind names as the JSON report writes them.
-const char* Zeb3KindName(Zeb3Kind kind) {
-    return kind == Zeb3Kind::Combined ? "combined" : "position";
+// Where each row of a family goes among a point's properties: its own
+// fields first (the kind), then those of its position's section, then the
+// rest in the page's order.
+std::size_t MapRank(const FieldFamily& family, const FieldRow& row) {
+    if (row.place.section == 0) return 0;
+    return row.place.section == family.PositionSection() ? 1 : 2;
+}
+
+// The rows of a family that a map shows, in the map's order.
+std::vector<const FieldRow*> MapRows(const FieldFamily& family) {
+    std::vector<const FieldRow*> rows;
+    for (const FieldRow* row : family.PageOrder())
+        if (Uses(row->uses, FieldUse::Map)) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [&](const FieldRow* left, const FieldRow* right) {
+        return MapRank(family, *left) < MapRank(family, *right);
+    });
+    return rows;
+}
+
+const std::vector<const FieldRow*>& MessageRows() {
+    static const std::vector<const FieldRow*> rows = MapRows(MessageFieldTable::Family());
+    return rows;
+}
+
+const FieldFamily& FamilyOf(MapFamily family) {
+    return family == MapFamily::Zeb1 ? Zeb1FieldTable::Family() : Zeb3FieldTable::Family();
+}
+
+const std::vector<const FieldRow*>& FamilyRows(MapFamily family) {
+    static const std::vector<const FieldRow*> zeb3 = MapRows(Zeb3FieldTable::Family());
+    static const std::vector<const FieldRow*> zeb1 = MapRows(Zeb1FieldTable::Family());
+    return family == MapFamily::Zeb1 ? zeb1 : zeb3;
 }
 
 }  // namespace
@@ -61,7 +96,7 @@ void MapReport::Finish() {
     Flush();
 }
 
-MapReport::Property& MapReport::Add(const char* key, Property::Type type) {
+MapReport::Property& MapReport::Add(std::string_view key, Property::Type type) {
     if (m_propertyCount == m_properties.size()) m_properties.emplace_back();
     Property& property = m_properties[m_propertyCount++];
     property.key = key;
@@ -70,64 +105,50 @@ MapReport::Property& MapReport::Add(const char* key, Property::Type type) {
     return property;
 }
 
-void MapReport::AddText(const char* key, std::string_view text) {
-    Add(key, Property::Type::Text).value.assign(text);
-}
-
-void MapReport::AddOutsideText(const char* key, std::string_view text) {
-    Add(key, Property::Type::OutsideText).value.assign(text);
-}
-
-void MapReport::AddNumber(const char* key, long long number) {
-    Add(key, Property::Type::Number).value.assign(std::to_string(number));
-}
-
-void MapReport::AddFlag(const char* key, int flag) {
-    Add(key, Property::Type::Flag).value.assign(flag != 0 ? "1" : "0");
+// One property per field, as its kind is written on a map; the time of a
+// notification is followed by its UTC time, where it is known.
+void MapReport::AddRow(const FieldRow& row, const FieldRecord& record) {
+    const FieldValue value = row.read(record, 0);
+    switch (row.kind) {
+        case FieldKind::Number:
+            Add(row.key, Property::Type::Number).value = std::to_string(value.number);
+            break;
+        case FieldKind::Flag:
+            Add(row.key, Property::Type::Flag).value = value.number != 0 ? "1" : "0";
+            break;
+        case FieldKind::Real:
+            JsonText::AppendReal(Add(row.key, Property::Type::Number).value, value.real);
+            break;
+        case FieldKind::OutsideText: Add(row.key, Property::Type::OutsideText).value = value.text; break;
+        case FieldKind::TimeText:
+            Add(row.key, Property::Type::OutsideText).value = value.text;
+            if (const auto seconds = NotificationSeconds(value.text))
+                Add("utc", Property::Type::Text).value = IsoUtcTime(*seconds);
+            else
+                Add("utc", Property::Type::Null);
+            break;
+        case FieldKind::OptionalText:
+            if (value.null) {
+                Add(row.key, Property::Type::Null);
+                break;
+            }
+            [[fallthrough]];
+        default: Add(row.key, Property::Type::Text).value = value.text; break;
+    }
 }
 
 void MapReport::Describe(std::string_view input, const ResolvedInput& resolved,
                          const DecodedMessage& message, const MapPoint& point) {
     m_propertyCount = 0;
-    AddOutsideText("input", input);
-    AddText("payload", HexDigits(message.payload));
-    AddOutsideText("time", resolved.timeText);
-    if (const auto seconds = NotificationSeconds(resolved.timeText))
-        AddText("utc", IsoUtcTime(*seconds));
-    else
-        Add("utc", Property::Type::Null);
-    AddOutsideText("esn", resolved.esnText);
-    AddText("family", m_family == MapFamily::Zeb3 ? "zeb3" : "zeb1");
+    const FieldRecord record = InputRecord(input, resolved, message);
+    for (const FieldRow* row : MessageRows()) AddRow(*row, record);
+    Add("family", Property::Type::Text).value = m_family == MapFamily::Zeb3 ? "zeb3" : "zeb1";
     Add("latitude", Property::Type::Number).value = Degrees(point.latitude);
     Add("longitude", Property::Type::Number).value = Degrees(point.longitude);
-    AddText("latitudeText", LatitudeText(point.latitudeValue));
-    AddText("longitudeText", LongitudeText(point.longitudeValue));
-    AddFamilyFields(message);
-}
-
-// The reading's main fields beside the position: what tells one point from
-// the next on a map.
-void MapReport::AddFamilyFields(const DecodedMessage& message) {
-    if (m_family == MapFamily::Zeb1) {
-        const Zeb1MessageFields& fields = message.zeb1;
-        AddNumber("kind", message.zeb1Outcome.kind);
-        if (message.zeb1Outcome.kind == 1) {
-            AddText("userData", fields.m_userData);
-            return;
-        }
-        AddNumber("geoFenceZone", fields.m_geoFenceZone);
-        AddNumber("gpsFailCount", fields.m_gpsFailCount);
-        AddFlag("fix3D", fields.m_fix3D);
-        return;
-    }
-    const Zeb3ReportFields& fields = message.zeb3;
-    const bool combined = message.zeb3Outcome.kind == Zeb3Kind::Combined;
-    AddText("kind", Zeb3KindName(message.zeb3Outcome.kind));
-    AddFlag("antennaLost", fields.m_antennaLost);
-    AddFlag("motionDetected", fields.m_motionDetected);
-    AddFlag("positionScheduled", fields.m_positionScheduled);
-    AddFlag("prevSuppressed", fields.m_prevSuppressed);
-    AddFlag("trigger1", fields.m_trigger1);
-    if (combined) AddNumber("batteryLevel", fields.m_batteryLevel);
-    else AddNumber("satelliteCount", fields.m_satelliteCount);
+    Add("latitudeText", Property::Type::Text).value = LatitudeText(point.latitudeValue);
+    Add("longitudeText", Property::Type::Text).value = LongitudeText(point.longitudeValue);
+    // The reading's fields that tell one point from the next on a map.
+    const FieldFamily& family = FamilyOf(m_family);
+    for (const FieldRow* row : FamilyRows(m_family))
+        if (family.Carries(*row, record)) AddRow(*row, record);
 }

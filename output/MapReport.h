@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fields/FieldRow.h"
 #include "output/MapFamily.h"
 #include "output/MapPosition.h"
 #include "output/MapProperty.h"
@@ -62,12 +63,8 @@ private:
     void Flush();
     void Describe(std::string_view input, const ResolvedInput& resolved,
                   const DecodedMessage& message, const MapPoint& point);
-    Property& Add(const char* key, Property::Type type);
-    void AddText(const char* key, std::string_view text);
-    void AddOutsideText(const char* key, std::string_view text);
-    void AddNumber(const char* key, long long number);
-    void AddFlag(const char* key, int flag);
-    void AddFamilyFields(const DecodedMessage& message);
+    Property& Add(std::string_view key, Property::Type type);
+    void AddRow(const FieldRow& row, const FieldRecord& record);
 
     std::ostream& m_out;
     MapFamily m_family;

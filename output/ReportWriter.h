@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 #include "intake/InputResolver.h"
 
 struct MapTally;

@@ -2,12 +2,14 @@
 
 #include <ostream>
 
+#include "output/InputRecord.h"
+
 TextReport::TextReport(std::ostream& out) : m_out(out) {}
 
 void TextReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
                               const DecodedMessage& message) {
     m_text.clear();
-    m_report.Append(m_text, input, resolved.timeText, resolved.esnText, message);
+    m_report.Append(m_text, InputRecord(input, resolved, message));
     m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
 }
 

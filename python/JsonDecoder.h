@@ -10,7 +10,7 @@
 #include "decode/Payload.h"
 #include "intake/BiasText.h"
 #include "python/StringSinkBuffer.h"
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 
 // One result: the JSON object that `zeb4decode-cli --json` writes for the
 // input, one line with its line feed, and, when the input gave no payload,

@@ -1,6 +1,7 @@
 #include "report/KindText.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string_view>
 
@@ -25,10 +26,24 @@ std::string_view Zeb3KindName(Zeb3Kind kind) {
 }  // namespace
 
 // The kind is two bits; the remainder keeps any other value inside the table.
+void AppendZeb1KindText(std::string& out, int kind) {
+    out += kZeb1Kinds[static_cast<std::size_t>(kind) % kZeb1Kinds.size()];
+}
+
+void AppendZeb3ReportKindText(std::string& out, Zeb3Kind kind, int type) {
+    char digits[12];
+    out.append("ZEB-3 report, ").append(Zeb3KindName(kind)).append(" (type ");
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, type).ptr) += ')';
+}
+
 std::string Zeb1KindText(int kind) {
-    return std::string(kZeb1Kinds[static_cast<std::size_t>(kind) % kZeb1Kinds.size()]);
+    std::string text;
+    AppendZeb1KindText(text, kind);
+    return text;
 }
 
 std::string Zeb3ReportKindText(Zeb3Kind kind, int type) {
-    return "ZEB-3 report, " + std::string(Zeb3KindName(kind)) + " (type " + std::to_string(type) + ")";
+    std::string text;
+    AppendZeb3ReportKindText(text, kind, type);
+    return text;
 }

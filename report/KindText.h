@@ -9,3 +9,7 @@
 std::string Zeb1KindText(int kind);
 // "ZEB-3 report, position (type 17)".
 std::string Zeb3ReportKindText(Zeb3Kind kind, int type);
+
+// The same, appended to `out`.
+void AppendZeb1KindText(std::string& out, int kind);
+void AppendZeb3ReportKindText(std::string& out, Zeb3Kind kind, int type);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "report/DecodedMessage.h"
+#include "fields/DecodedMessage.h"
 
 // Runs the decoders in the one order that the window and the command-line
 // decoder share: ZEB-1 always, then ZEB-3, and the BGAN status decode only

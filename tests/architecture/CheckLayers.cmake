@@ -5,7 +5,7 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|geo|intake|mail|output|pages|report|res|shell)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|fields|geo|intake|mail|output|pages|report|res|shell)/")
 set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|mail|pages|shell|geo/exchange)/")
 # The mail library and the GLib it stands on.
 set(gmime_include "#[ \t]*include[ \t]*[<\"](gmime/|glib|gio/)")
@@ -48,13 +48,14 @@ check_files("${program_include}" "the program's header in framework/" ${framewor
 
 # The window-free core: no platform header, and nothing of the windows or
 # of the command-line program.
-sources_of(core FOLDERS decode geo intake report output EXCEPT geo/exchange)
+sources_of(core FOLDERS decode fields geo intake report output EXCEPT geo/exchange)
 check_files("${platform_include}" "platform header in the core" ${core})
 check_files("${window_include}" "window header in the core" ${core})
 
 # The core's layers, each on those before it only: coordinate values,
-# decoders, the text report, the intake, the writers.
-set(layer_order geo decode report intake output)
+# decoders, the decoded message and its field tables, the text report, the
+# intake, the writers.
+set(layer_order geo decode fields report intake output)
 set(above "")
 list(REVERSE layer_order)
 foreach(layer IN LISTS layer_order)
@@ -86,7 +87,7 @@ list(FILTER gmime_users EXCLUDE REGEX "^(mail|fuzz|bench|build[^/]*)/")
 check_files("${gmime_include}" "GMime or GLib header outside mail/" ${gmime_users})
 
 # cli/ is only a program: no library includes it.
-sources_of(libraries FOLDERS app batch decode framework geo intake mail output pages python report res shell)
+sources_of(libraries FOLDERS app batch decode fields framework geo intake mail output pages python report res shell)
 check_files("#[ \t]*include[ \t]*\"cli/" "the command-line program's header" ${libraries})
 
 if(failures)

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BitWithFaults", "1019A80004D2000000", MapFamily::Zeb3,
                    "Tamper, Power Fault, Battery Level 25"},
         StatusCase{"Combined", "230E00C93953660216", MapFamily::Zeb3, "Battery Level 20"},
+        // Type 30: a combined report whose command was rejected, as its text report says.
+        StatusCase{"CombinedRejected", "9E3C7BDEAD41C87A2A", MapFamily::Zeb3,
+                   "Tamper, Power Fault, Motion Detected, Rejected, Battery Level 16"},
+        StatusCase{"CcConfirmationRejected", "3200123456789ABCDE", MapFamily::Zeb3, "Rejected"},
         StatusCase{"PositionWithoutFix", "1114784839019A0238", MapFamily::Zeb3,
                    "No Fix, Motion Detected"},
         StatusCase{"Bgan", "2E2C7E985A36A50307", MapFamily::Zeb3, "Voltage 12.6"},

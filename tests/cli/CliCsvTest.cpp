@@ -41,6 +41,24 @@ def shown(text):
     formula = text[:1] in ("=", "@", "\t", "\r") or (text[:1] in ("+", "-") and len(text) > 1)
     return "'" + text if formula else text
 
+# Texts from outside show their control characters escaped, as the text report shows them.
+def escaped(text):
+    named = {"\t": "\\t", "\n": "\\n", "\r": "\\r"}
+    out = ""
+    for ch in text:
+        code = ord(ch)
+        if ch in named:
+            out += named[ch]
+        elif code < 0x20 or code == 0x7F:
+            out += "\\x%02X" % code
+        elif 0x80 <= code < 0xA0:
+            out += "\\u00%02X" % code
+        else:
+            out += ch
+    return out
+
+OUTSIDE = ("input", "time", "esn", "error")
+
 with open(sys.argv[1], newline="", encoding="utf-8") as csv_file:
     rows = list(csv.reader(csv_file, strict=True))
 header, rows = rows[0], rows[1:]
@@ -58,7 +76,8 @@ for row, report in zip(rows, reports):
         if value is None:
             assert cell == "", (key, cell)
         elif isinstance(value, str):
-            assert cell == shown(value), (key, cell, value)
+            text = escaped(value) if key in OUTSIDE else value
+            assert cell == shown(text), (key, cell, value)
         else:
             assert float(cell) == value, (key, cell, value)
     for key, cell in cells.items():
@@ -74,6 +93,18 @@ except ImportError:
     sys.exit(77)
 frame = pandas.read_csv(sys.argv[1], keep_default_na=False)
 print(len(frame), len(frame.columns), frame["zeb3.adjustedLatitude.degrees"].iloc[0])
+)PY";
+
+// Prints each row's input and esn cells as pandas reads them, one a line.
+constexpr const char* kPandasCellsScript = R"PY(
+import sys
+try:
+    import pandas
+except ImportError:
+    sys.exit(77)
+frame = pandas.read_csv(sys.argv[1], keep_default_na=False, dtype=str)
+for input, esn in zip(frame["input"], frame["esn"]):
+    print(input + "|" + esn)
 )PY";
 
 const std::string kNotification =
@@ -119,7 +150,7 @@ TEST(CliCsv, EveryCellIsTheJsonReportsValue) {
 
 TEST(CliCsv, QuotesWhatNeedsQuotesAndEndsRowsWithCrLf) {
     const CliRun run = RunCli({"--format", "csv", "a,\"b\"\nc", "=1"});
-    EXPECT_THAT(run.out, HasSubstr("\r\n\"a,\"\"b\"\"\nc\","));
+    EXPECT_THAT(run.out, HasSubstr("\r\n\"a,\"\"b\"\"\\nc\","));
     EXPECT_THAT(run.out, HasSubstr("\r\n'=1,"));
     EXPECT_EQ(run.out.back(), '\n');
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
@@ -142,6 +173,31 @@ TEST(CliCsv, GdalReadsEveryRow) {
     EXPECT_EQ(ogr.exitStatus, 0) << ogr.err;
     EXPECT_THAT(ogr.out, HasSubstr("Feature Count: 8"));
     EXPECT_THAT(ogr.out, HasSubstr("zeb3.adjustedLatitude.degrees: "));
+}
+
+// A NUL, a tab or an escape from outside would cut a cell short in many
+// readers or reach a terminal: the cells show them escaped, as the text
+// report does, and pandas reads every cell whole.
+TEST(CliCsv, ControlCharactersFromOutsideAreEscaped) {
+    TempDirectory directory;
+    const std::string notifications = directory.WriteFile(
+        "day.txt",
+        "ESN: 3002\x01\x1B[31m\r\nUnix Time: 1700000000\r\nPayload: 113C7BDE2D41C87A2A\r\n");
+    const CliRun run = RunCli({"--format", "csv", "--lines"},
+                              std::string("zz\0zz\n", 6) + "a\tb\n" + notifications + "\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.out, HasSubstr("\r\nzz\\x00zz,,"));
+    EXPECT_THAT(run.out, HasSubstr("\r\na\\tb,,"));
+    EXPECT_THAT(run.out, HasSubstr(",3002\\x01\\x1B[31m,zeb3,"));
+    EXPECT_EQ(run.out.find('\0'), std::string::npos);
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+
+    const std::string csv = directory.WriteFile("reports.csv", run.out);
+    const std::string script = directory.WriteFile("cells.py", kPandasCellsScript);
+    const ToolRun python = RunTool({kPython, script, csv});
+    if (python.exitStatus == 77) GTEST_SKIP() << "pandas is not installed";
+    EXPECT_EQ(python.exitStatus, 0) << python.err;
+    EXPECT_EQ(python.out, "zz\\x00zz|\na\\tb|\n" + notifications + "#1|3002\\x01\\x1B[31m\n");
 }
 
 // The header comes even without a row, and lines give what arguments give.
