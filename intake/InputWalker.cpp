@@ -43,6 +43,16 @@ std::string InputWalker::FileName(std::string_view path) {
 }
 
 void InputWalker::Walk(std::string_view input, InputWalkerSink& sink) {
+    // A payload is the common case of a long list of lines, and never a file.
+    if (const auto payload = InputResolver::PayloadFromArgument(input)) {
+        WalkedInput walked;
+        walked.input = input;
+        walked.source = input;
+        walked.resolution.resolved = ResolvedInput{*payload, {}, {}};
+        sink.Take(std::move(walked));
+        sink.FileDone();
+        return;
+    }
     if (MessageFolder::IsFolderArgument(input)) {
         WalkFolder(input, sink);
         return;
