@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "intake/InputResolver.h"
+
+// The rules for an input that stands for one message, as decode() and each
+// item of decode_many() and frame() take it: an INPUT of the command line
+// that gives one message, or the payload's bytes themselves. A folder or a
+// text of notifications, which may give many, is refused with the call that
+// reads it; so is "-": the module never reads its process's standard input.
+class SingleInput {
+public:
+    SingleInput();
+    SingleInput(const SingleInput&) = delete;
+    SingleInput& operator=(const SingleInput&) = delete;
+
+    // 18 hexadecimal digits, "0x" or "0X" and 18, the name of a ".sbd"
+    // attachment file, or "<path>#<number>".
+    InputResolution Resolve(std::string_view input);
+
+    // Bytes that are the payload itself, and how a message names them: by
+    // the digits of their first bytes.
+    static InputResolution FromBytes(std::string_view bytes);
+    static std::string BytesName(std::string_view bytes);
+
+    // Why "-" is no input here.
+    static std::string StandardInputRefusal();
+
+private:
+    std::istringstream m_noStandardInput;
+    InputResolver m_resolver;
+};
