@@ -73,6 +73,19 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> PythonItems::InputText(py::handle item, py::object& holder) {
+    return InputOf(item, holder);
+}
+
+bool PythonItems::AppendBytes(py::handle item, std::string& out) {
+    BufferHold buffer;
+    const auto bytes = Bytes(item, buffer.Get());
+    if (bytes) out.append(*bytes);
+    return bytes.has_value();
+}
+
+std::string_view PythonItems::LineInput(std::string_view line) { return WithoutLineEnd(line); }
+
 JsonOutcome PythonItems::Decode(JsonDecoder& decoder, py::handle item, LineEnd lineEnd) {
     py::object holder;
     if (std::optional<std::string_view> input = InputOf(item, holder)) {

@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 
 #include "python/DecodeIterator.h"
+#include "python/FrameCalls.h"
 #include "mail/MailLayer.h"
 #include "python/PythonItems.h"
 #include "python/PythonLines.h"
@@ -260,4 +261,5 @@ PYBIND11_MODULE(_core, module) {
         },
         "lines"_a, py::kw_only(), "bias"_a = py::none(),
         Doc(kDecodeLinesDoc, kDecodeLinesRaises).c_str());
+    DefineFrameCalls(module);
 }
