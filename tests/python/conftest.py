@@ -70,12 +70,18 @@ def cli_csv(arguments, stdin=b""):
     return run.stdout
 
 
-def read_cli_csv(data, texts=()):
-    """The command line's CSV as pandas reads it, every number as written and
-    the columns named in `texts` as strings."""
+def read_cli_csv(data, texts=(), chunksize=None):
+    """The command line's CSV (its bytes, or its file) as pandas reads it,
+    every number as written and the columns named in `texts` as strings;
+    with `chunksize`, a reader of so many rows at a time."""
     import pandas as pd
-    return pd.read_csv(io.BytesIO(data), float_precision="round_trip", low_memory=False,
+    return pd.read_csv(io.BytesIO(data) if isinstance(data, bytes) else data,
+                       float_precision="round_trip", low_memory=False, chunksize=chunksize,
                        dtype={name: str for name in texts})
+
+
+def text_columns(frame):
+    return [name for name in frame.columns if frame[name].dtype == "string"]
 
 
 def comparable(column, csv_column):
@@ -96,11 +102,13 @@ def comparable(column, csv_column):
     return column, csv_column.astype(dtype)
 
 
-def assert_frame_equals_csv(frame, data, skip=(), errors=None):
+def assert_frame_equals_csv(frame, csv, skip=(), errors=None):
     """Every column of a frame, but those in `skip`, equals the same column
-    of the command line's CSV (its bytes) once the frame's types are
-    applied; `errors` changes the CSV's errors first."""
-    csv = read_cli_csv(data, [name for name in frame.columns if frame[name].dtype == "string"])
+    of the command line's CSV (its bytes, or read_cli_csv's frame of it)
+    once the frame's types are applied; `errors` changes the CSV's errors
+    first."""
+    if isinstance(csv, bytes):
+        csv = read_cli_csv(csv, text_columns(frame))
     if errors is not None:
         csv["error"] = csv["error"].map(errors, na_action="ignore")
     assert [name for name in frame.columns if name not in skip] == list(csv.columns)

@@ -28,7 +28,7 @@ def test_install_puts_an_importable_package_on_the_interpreters_path(tmp_path):
     installed = tmp_path / site.relative_to("/") / "zeb4decode"
     names = sorted(path.name for path in installed.iterdir())
     assert names == sorted(["__init__.py", "__init__.pyi", "_core" + sysconfig.get_config_var("EXT_SUFFIX"),
-                            "_frames.py", "py.typed"])
+                            "_frames.py", "dask.py", "dask.pyi", "py.typed"])
 
     environment = {key: value for key, value in os.environ.items() if key != "PYTHONPATH"}
     environment["PYTHONPATH"] = str(installed.parent)

@@ -10,11 +10,13 @@ from pathlib import Path
 import pytest
 
 import zeb4decode
+import zeb4decode.dask
 
 # Each module with its functions.
 MODULES = {
     "zeb4decode": ["decode", "decode_text", "decode_many", "decode_inputs", "decode_lines", "frame",
                    "read"],
+    "zeb4decode.dask": ["read"],
 }
 FUNCTIONS = [(module, name) for module, names in MODULES.items() for name in names]
 
