@@ -62,10 +62,12 @@ py::tuple ColumnToPython(const FrameColumn& column, FrameColumnData& data, py::a
 
 py::list FrameArrays::ToPython(FrameRows& rows, FrameTexts& texts) {
     const std::vector<FrameColumn>& columns = rows.Layout().Columns();
+    FrameColumns& data = rows.Finish();
     py::list out;
     for (std::size_t index = 0; index < columns.size(); ++index) {
-        py::array cells = columns[index].type == FrameType::Text ? texts.Array(index) : py::array();
-        out.append(ColumnToPython(columns[index], rows.Columns()[index], std::move(cells)));
+        py::array cells = columns[index].type == FrameType::Text ? texts.Array(index, rows.Count())
+                                                                 : py::array();
+        out.append(ColumnToPython(columns[index], data[index], std::move(cells)));
     }
     return out;
 }

@@ -175,8 +175,9 @@ void FrameItems::DecodeChunk(FrameRows& rows) {
         const std::string_view text(m_text.data() + item.begin, item.end - item.begin);
         switch (item.form) {
             case Form::Line: {
-                const std::string_view input = PythonItems::LineInput(text);
-                rows.Add(input, m_input.Resolve(input));
+                std::string_view input;
+                const InputResolution resolution = m_input.ResolveLine(text, input);
+                rows.Add(input, resolution);
                 break;
             }
             case Form::Bytes:

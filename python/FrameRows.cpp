@@ -1,5 +1,6 @@
 #include "python/FrameRows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,10 +48,35 @@ std::optional<std::int64_t> Digits(std::string_view digits) {
     return number;
 }
 
+// The family of each column, by its place among the layout's families.
+std::vector<std::size_t> ColumnFamilies(const FrameLayout& layout) {
+    std::vector<std::size_t> families(layout.Columns().size(), FrameColumnData::kNoFamily);
+    for (std::size_t index = 0; index < layout.Families().size(); ++index) {
+        const FrameFamily& family = layout.Families()[index];
+        std::fill_n(families.begin() + static_cast<std::ptrdiff_t>(family.firstColumn), family.columnCount, index);
+    }
+    return families;
+}
+
 }  // namespace
 
 FrameRows::FrameRows(const FrameLayout& layout, const Bias& bias)
-    : m_layout(layout), m_bias(bias), m_columns(layout.Columns()) {}
+    : m_layout(layout),
+      m_bias(bias),
+      m_columns(layout.Columns(), ColumnFamilies(layout), layout.Families().size()),
+      m_lastDegrees(layout.Columns().size()) {}
+
+std::size_t FrameRows::Row() {
+    constexpr std::size_t kFewestRows = 4096;
+    if (m_count == m_columns.Rows()) m_columns.Resize(m_count + std::max(kFewestRows, m_count / 2));
+    return m_count;
+}
+
+FrameColumns& FrameRows::Finish() {
+    m_columns.Resize(m_count);
+    m_columns.FinishMasks();
+    return m_columns;
+}
 
 void FrameRows::Add(std::string_view input, const InputResolution& resolution) {
     if (!resolution.resolved) return AddFailure(input, resolution.errorMessage);
@@ -60,101 +86,88 @@ void FrameRows::Add(std::string_view input, const InputResolution& resolution) {
 }
 
 void FrameRows::AddFailure(std::string_view input, std::string_view error) {
-    for (const FrameFamily& family : m_layout.Families()) {
-        std::size_t first = family.firstColumn;
-        std::size_t count = family.columnCount;
-        if (m_layout.InputColumn() && *m_layout.InputColumn() == first && count > 0) {
-            m_columns.AppendText(first, InputEcho::Cut(input));
-            ++first;
-            --count;
-        }
-        m_columns.AppendMissing(first, count);
-    }
-    m_columns.AppendText(m_layout.ErrorColumn(), error);
+    const std::size_t row = Row();
+    if (m_layout.InputColumn()) m_columns.SetText(*m_layout.InputColumn(), row, InputEcho::Cut(input));
+    m_columns.SetText(m_layout.ErrorColumn(), row, error);
     ++m_count;
 }
 
 void FrameRows::AddListCells(const WalkedInput& walked) {
     using Column = FrameLayout::ListColumn;
-    m_columns.AppendText(Column::kSource, walked.source);
-    m_columns.AppendText(Column::kImei, walked.imei);
-    if (const auto momsn = Digits(walked.momsn))
-        m_columns.AppendInteger(Column::kMomsn, *momsn);
-    else
-        m_columns.AppendMissing(Column::kMomsn);
-    const auto& resolved = walked.resolution.resolved;
-    m_columns.AppendTime(Column::kTime, resolved ? TimeNanoseconds(resolved->timeText)
-                                                 : FrameColumnData::kNoTime);
+    const std::size_t row = Row();
+    m_columns.SetText(Column::kSource, row, walked.source);
+    m_columns.SetText(Column::kImei, row, walked.imei);
+    if (const auto momsn = Digits(walked.momsn)) m_columns.SetInteger(Column::kMomsn, row, *momsn);
+    if (const auto& resolved = walked.resolution.resolved)
+        m_columns.SetTime(Column::kTime, row, TimeNanoseconds(resolved->timeText));
 }
 
 void FrameRows::AddMessage(const FieldRecord& record) {
-    for (const FrameFamily& family : m_layout.Families()) {
-        if (family.family->Present(record))
-            AddFamily(family, record);
-        else
-            m_columns.AppendMissing(family.firstColumn, family.columnCount);
+    const std::size_t row = Row();
+    const auto& families = m_layout.Families();
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        if (!families[index].family->Present(record)) continue;
+        m_columns.SetPresent(index, row);
+        for (const FrameStep& step : families[index].steps) AddStep(step, record, row);
     }
-    m_columns.AppendMissing(m_layout.ErrorColumn());
     ++m_count;
 }
 
-void FrameRows::AddFamily(const FrameFamily& family, const FieldRecord& record) {
-    for (const FrameStep& step : family.steps) AddStep(step, record);
-}
-
-void FrameRows::AddStep(const FrameStep& step, const FieldRecord& record) {
+void FrameRows::AddStep(const FrameStep& step, const FieldRecord& record, std::size_t row) {
     switch (step.fill) {
-        case FrameFill::Coordinate: return AddCoordinate(step, record);
-        case FrameFill::Choice: return AddChoice(step, record);
-        case FrameFill::TextList: return AddTextList(step, record);
+        case FrameFill::Coordinate: return AddCoordinate(step, record, row);
+        case FrameFill::Choice: return AddChoice(step, record, row);
+        case FrameFill::TextList: return AddTextList(step, record, row);
         case FrameFill::Elements:
             for (std::size_t index = 0; index < step.row->format.count; ++index) {
                 const FieldValue value = step.row->read(record, index);
                 const std::size_t column = step.column + index;
-                if (value.null) m_columns.AppendMissing(column);
-                else if (step.row->kind == FieldKind::FlagList) m_columns.AppendFlag(column, value.number != 0);
-                else m_columns.AppendInteger(column, value.number);
+                if (value.null) m_columns.SetNone(column, row);
+                else if (step.row->kind == FieldKind::FlagList) m_columns.SetFlag(column, row, value.number != 0);
+                else m_columns.SetInteger(column, row, value.number);
             }
             return;
         default: break;
     }
     const FieldValue value = step.row->read(record, 0);
-    if (value.null) return m_columns.AppendMissing(step.column);
+    if (value.null) {
+        if (step.fill == FrameFill::Number || step.fill == FrameFill::Flag) m_columns.SetNone(step.column, row);
+        return;
+    }
     switch (step.fill) {
-        case FrameFill::Number: m_columns.AppendInteger(step.column, value.number); break;
-        case FrameFill::Flag: m_columns.AppendFlag(step.column, value.number != 0); break;
-        case FrameFill::Real: m_columns.AppendReal(step.column, value.real); break;
-        default: m_columns.AppendText(step.column, value.text); break;
+        case FrameFill::Number: m_columns.SetInteger(step.column, row, value.number); break;
+        case FrameFill::Flag: m_columns.SetFlag(step.column, row, value.number != 0); break;
+        case FrameFill::Real: m_columns.SetReal(step.column, row, value.real); break;
+        default: m_columns.SetText(step.column, row, value.text); break;
     }
 }
 
-void FrameRows::AddCoordinate(const FrameStep& step, const FieldRecord& record) {
+void FrameRows::AddCoordinate(const FrameStep& step, const FieldRecord& record, std::size_t row) {
     const FieldValue value = step.row->read(record, 0);
-    if (value.null) {
-        m_columns.AppendMissing(step.column);
-        if (step.textColumn != FrameStep::kNone) m_columns.AppendMissing(step.textColumn);
-        m_columns.AppendMissing(step.degreesColumn);
-        return;
-    }
+    if (value.null) return m_columns.SetNone(step.column, row);
     const auto coordinate = static_cast<std::int32_t>(value.number);
-    m_columns.AppendInteger(step.column, coordinate);
+    m_columns.SetInteger(step.column, row, coordinate);
     if (step.textColumn != FrameStep::kNone)
-        m_columns.AppendText(step.textColumn, m_coordinates.Of(coordinate, step.row->kind).shown);
-    const auto degrees = DecimalDegrees(coordinate, step.row->kind == FieldKind::Latitude
-                                                        ? CCoordinate::kLatitudeKind
-                                                        : CCoordinate::kLongitudeKind);
-    m_columns.AppendReal(step.degreesColumn, degrees ? *degrees : std::nan(""));
+        m_columns.SetText(step.textColumn, row, m_coordinates.Of(coordinate, step.row->kind).shown);
+    LastDegrees& last = m_lastDegrees[step.degreesColumn];
+    if (!last.filled || last.value != coordinate) {
+        const bool latitude = step.row->kind == FieldKind::Latitude;
+        last = {coordinate,
+                DecimalDegrees(coordinate, latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind),
+                true};
+    }
+    if (last.degrees) m_columns.SetReal(step.degreesColumn, row, *last.degrees);
 }
 
 // A word that is none of the row's categories is a fault of the table: it
 // would be lost as <NA>, so it stops the frame instead.
-void FrameRows::AddChoice(const FrameStep& step, const FieldRecord& record) {
+void FrameRows::AddChoice(const FrameStep& step, const FieldRecord& record, std::size_t row) {
     const FieldValue value = step.row->read(record, 0);
-    if (value.null) return m_columns.AppendMissing(step.column);
+    if (value.null) return;
     const auto& categories = m_layout.Columns()[step.column].categories;
     for (std::size_t code = 0; code < categories.size(); ++code) {
         if (categories[code] == value.text) {
-            m_columns.AppendCode(step.column, static_cast<std::int8_t>(code));
+            m_columns.SetCode(step.column, row, static_cast<std::int8_t>(code));
             return;
         }
     }
@@ -163,7 +176,7 @@ void FrameRows::AddChoice(const FrameStep& step, const FieldRecord& record) {
 }
 
 // As the CSV joins them; a list of empty texts is one empty text.
-void FrameRows::AddTextList(const FrameStep& step, const FieldRecord& record) {
+void FrameRows::AddTextList(const FrameStep& step, const FieldRecord& record, std::size_t row) {
     m_scratch.clear();
     bool anyText = false;
     for (std::size_t index = 0; index < step.row->format.count; ++index) {
@@ -173,5 +186,5 @@ void FrameRows::AddTextList(const FrameStep& step, const FieldRecord& record) {
         m_scratch.append(item.text);
         anyText = anyText || !item.text.empty();
     }
-    m_columns.AppendText(step.column, anyText ? std::string_view(m_scratch) : std::string_view());
+    m_columns.SetText(step.column, row, anyText ? std::string_view(m_scratch) : std::string_view());
 }

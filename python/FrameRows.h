@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "fields/DecodedMessage.h"
@@ -15,8 +18,9 @@
 
 // Fills a frame's columns, one input at a time, straight from the field
 // tables as the CSV writes its cells: every row a family has, through the
-// row's own reading, into the row's columns. No Python object is touched,
-// so a caller may run it without the interpreter.
+// row's own reading, into the row's columns; the cells of a family that the
+// message has not stay empty. No Python object is touched, so a caller may
+// run it without the interpreter.
 class FrameRows {
 public:
     FrameRows(const FrameLayout& layout, const Bias& bias);
@@ -28,18 +32,30 @@ public:
     // The message list's cells of a walked input, before its Add or AddFailure.
     void AddListCells(const WalkedInput& walked);
 
-    void Reserve(std::size_t rows) { m_columns.Reserve(rows); }
+    // Room for so many rows more, so that the columns grow once.
+    void Reserve(std::size_t rows) { m_columns.Resize(m_count + rows); }
     std::size_t Count() const { return m_count; }
+    // The columns with their Count() rows, no more, and their masks made.
+    FrameColumns& Finish();
     const FrameLayout& Layout() const { return m_layout; }
     FrameColumns& Columns() { return m_columns; }
 
 private:
+    // The row that the input in hand fills, made where there is none yet.
+    std::size_t Row();
     void AddMessage(const FieldRecord& record);
-    void AddFamily(const FrameFamily& family, const FieldRecord& record);
-    void AddStep(const FrameStep& step, const FieldRecord& record);
-    void AddCoordinate(const FrameStep& step, const FieldRecord& record);
-    void AddChoice(const FrameStep& step, const FieldRecord& record);
-    void AddTextList(const FrameStep& step, const FieldRecord& record);
+    void AddStep(const FrameStep& step, const FieldRecord& record, std::size_t row);
+    void AddCoordinate(const FrameStep& step, const FieldRecord& record, std::size_t row);
+    void AddChoice(const FrameStep& step, const FieldRecord& record, std::size_t row);
+    void AddTextList(const FrameStep& step, const FieldRecord& record, std::size_t row);
+
+    // A coordinate's degrees, by its degrees column, for the value before:
+    // the bias's repeat in every row.
+    struct LastDegrees {
+        std::int32_t value = 0;
+        std::optional<double> degrees;
+        bool filled = false;
+    };
 
     const FrameLayout& m_layout;
     Bias m_bias;
@@ -47,5 +63,6 @@ private:
     std::size_t m_count = 0;
     DecodedMessage m_message;
     CoordinateTexts m_coordinates;
+    std::vector<LastDegrees> m_lastDegrees;
     std::string m_scratch;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <unordered_map>
 
@@ -55,36 +56,37 @@ public:
     Column(const Column&) = delete;
     Column& operator=(const Column&) = delete;
     ~Column() {
-        for (PyObject* object : m_objects) Py_DECREF(object);
+        for (PyObject* object : m_objects) Py_XDECREF(object);
         for (auto& [text, object] : m_shared) Py_DECREF(object);
     }
 
     void Take(FrameColumnData& data) {
         std::size_t begin = 0;
-        for (std::size_t row = 0; row < data.ends.size(); ++row) {
-            const std::size_t end = data.ends[row];
-            m_objects.push_back(data.missing[row] != 0
-                                    ? Share(Py_None)
-                                    : Text({data.bytes.data() + begin, end - begin}));
+        for (std::size_t cell = 0; cell < data.ends.size(); ++cell) {
+            const std::size_t row = data.textRows[cell];
+            const std::size_t end = data.ends[cell];
+            if (row >= m_objects.size()) m_objects.resize(std::max(row + 1, m_objects.size() + m_objects.size() / 2));
+            m_objects[row] = Text({data.bytes.data() + begin, end - begin});
             begin = end;
         }
         // The last text points into the bytes, which go now.
         m_lastObject = nullptr;
         data.bytes.clear();
         data.ends.clear();
-        data.missing.clear();
+        data.textRows.clear();
     }
 
     void Reserve(std::size_t rows) { m_objects.reserve(rows); }
 
-    py::array Array() {
-        py::array cells(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(m_objects.size())});
+    // The first `rows` rows' objects; None where a row has no text.
+    py::array Array(std::size_t rows) {
+        py::array cells(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows)});
         auto** out = static_cast<PyObject**>(cells.mutable_data());
-        for (std::size_t row = 0; row < m_objects.size(); ++row) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            PyObject* object = row < m_objects.size() ? std::exchange(m_objects[row], nullptr) : nullptr;
             Py_XDECREF(out[row]);
-            out[row] = m_objects[row];
+            out[row] = object != nullptr ? object : Share(Py_None);
         }
-        m_objects.clear();
         return cells;
     }
 
@@ -132,7 +134,7 @@ void FrameTexts::Reserve(std::size_t rows) {
         if (text) text->Reserve(rows);
 }
 
-py::array FrameTexts::Array(std::size_t column) {
+py::array FrameTexts::Array(std::size_t column, std::size_t rows) {
     Take();
-    return m_texts[column]->Array();
+    return m_texts[column]->Array(rows);
 }

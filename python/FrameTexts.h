@@ -25,9 +25,9 @@ public:
     // Makes the objects of the cells filled since the last call, and clears
     // those cells from the columns.
     void Take();
-    // The column's objects as an object array (None where a cell has none),
-    // which then holds them.
-    pybind11::array Array(std::size_t column);
+    // The column's objects in its first `rows` rows as an object array
+    // (None where a cell has none), which then holds them.
+    pybind11::array Array(std::size_t column, std::size_t rows);
 
 private:
     class Column;

@@ -11,6 +11,12 @@ JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
     return Report(input, m_input.Resolve(input));
 }
 
+JsonOutcome JsonDecoder::DecodeLine(std::string_view line) {
+    std::string_view input;
+    const InputResolution resolution = m_input.ResolveLine(line, input);
+    return Report(input, resolution);
+}
+
 JsonOutcome JsonDecoder::DecodePayloadBytes(std::string_view bytes) {
     return Report(SingleInput::BytesName(bytes), SingleInput::FromBytes(bytes));
 }

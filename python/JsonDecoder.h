@@ -34,6 +34,8 @@ public:
     // An INPUT of the command line that gives one message, as SingleInput
     // takes it.
     JsonOutcome DecodeInput(std::string_view input);
+    // The same, of a line of a file, as SingleInput::ResolveLine reads it.
+    JsonOutcome DecodeLine(std::string_view line);
     // Bytes that are the payload itself; the input is named by their digits.
     JsonOutcome DecodePayloadBytes(std::string_view bytes);
     // What the command line does with a text on standard input for "-": a

@@ -30,9 +30,6 @@ public:
     // Appends the bytes of a buffer (bytes, bytearray, memoryview) to `out`;
     // false for an object that is none.
     static bool AppendBytes(pybind11::handle item, std::string& out);
-    // What a str item names as a line of a file: without its line end, and
-    // read as a line of --lines is read.
-    static std::string_view LineInput(std::string_view line);
     // A piece of a text: a str as UTF-8, or the bytes of a buffer; nullopt
     // for anything else.
     static std::optional<std::string> Piece(pybind11::handle piece);

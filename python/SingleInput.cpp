@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decode/HexDigits.h"
+#include "geo/TextTrim.h"
 #include "intake/AttachmentFile.h"
 #include "intake/InputEcho.h"
 #include "intake/MessageFolder.h"
@@ -43,6 +44,20 @@ InputResolution SingleInput::Resolve(std::string_view input) {
     if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
         return Refusal(InputEcho::Quoted(input) + ": a file name holds no NUL character");
     return m_resolver.Resolve(input);
+}
+
+// The line's payload is read once: InputLines::Input would read it, and
+// Resolve again.
+InputResolution SingleInput::ResolveLine(std::string_view line, std::string_view& input) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    while (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view trimmed = TrimWhiteSpace(line);
+    if (const auto payload = InputResolver::PayloadFromArgument(trimmed)) {
+        input = trimmed;
+        return {ResolvedInput{*payload, {}, {}}, {}};
+    }
+    input = line;
+    return Resolve(input);
 }
 
 std::string SingleInput::BytesName(std::string_view bytes) {

@@ -21,6 +21,11 @@ public:
     // attachment file, or "<path>#<number>".
     InputResolution Resolve(std::string_view input);
 
+    // A str item as a line of a file: its line feed, the carriage returns
+    // before it and the blanks around a payload are no part of what it
+    // names, as InputLines reads a line of --lines. `input` is set to that.
+    InputResolution ResolveLine(std::string_view line, std::string_view& input);
+
     // Bytes that are the payload itself, and how a message names them: by
     // the digits of their first bytes.
     static InputResolution FromBytes(std::string_view bytes);
