@@ -10,6 +10,7 @@
 #include "geo/CCoordinate.h"
 #include "geo/DecimalDegrees.h"
 #include "intake/InputEcho.h"
+#include "intake/InputLines.h"
 #include "output/InputRecord.h"
 #include "report/PayloadDecoder.h"
 
@@ -90,6 +91,16 @@ void FrameRows::AddFailure(std::string_view input, std::string_view error) {
     if (m_layout.InputColumn()) m_columns.SetText(*m_layout.InputColumn(), row, InputEcho::Cut(input));
     m_columns.SetText(m_layout.ErrorColumn(), row, error);
     ++m_count;
+}
+
+// The one place where a walked input becomes a row: what the walker gives
+// beside the message (a mail's own fields) reaches the record from here.
+void FrameRows::AddWalked(const WalkedInput& walked, std::size_t line) {
+    if (m_layout.HasListColumns()) AddListCells(walked);
+    if (!walked.resolution.resolved && line > 0)
+        AddFailure(walked.input, InputLines::OnLine(line, walked.resolution.errorMessage));
+    else
+        Add(walked.input, walked.resolution);
 }
 
 void FrameRows::AddListCells(const WalkedInput& walked) {

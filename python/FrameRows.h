@@ -29,8 +29,9 @@ public:
     void Add(std::string_view input, const InputResolution& resolution);
     // A failed input's row: its input (cut as the reports cut it) and error.
     void AddFailure(std::string_view input, std::string_view error);
-    // The message list's cells of a walked input, before its Add or AddFailure.
-    void AddListCells(const WalkedInput& walked);
+    // A walked input's row, with the message list's cells where the frame
+    // has them; a failure on line `line` of a list (0 for none) names it.
+    void AddWalked(const WalkedInput& walked, std::size_t line);
 
     // Room for so many rows more, so that the columns grow once.
     void Reserve(std::size_t rows) { m_columns.Resize(m_count + rows); }
@@ -43,6 +44,7 @@ public:
 private:
     // The row that the input in hand fills, made where there is none yet.
     std::size_t Row();
+    void AddListCells(const WalkedInput& walked);
     void AddMessage(const FieldRecord& record);
     void AddStep(const FrameStep& step, const FieldRecord& record, std::size_t row);
     void AddCoordinate(const FrameStep& step, const FieldRecord& record, std::size_t row);

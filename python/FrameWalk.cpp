@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "intake/InputLines.h"
 #include "python/SingleInput.h"
 
 FrameWalk::FrameWalk(FrameRows& rows, FrameTexts& texts)
@@ -15,6 +14,8 @@ void FrameWalk::Walk(std::string_view input, std::size_t line) {
     if (m_fault || m_interrupt.Poll()) return;
     if (input == InputResolver::kStandardInput)
         return Fail(input, SingleInput::StandardInputRefusal(), line);
+    if (const std::string refusal = SingleInput::NulRefusal(input); !refusal.empty())
+        return Fail(input, refusal, line);
     m_line = line;
     m_walker.Walk(input, *this);
 }
@@ -34,11 +35,7 @@ void FrameWalk::Fail(std::string_view input, std::string_view error, std::size_t
 void FrameWalk::Take(WalkedInput walked) {
     if (m_fault) return;
     try {
-        if (m_rows.Layout().HasListColumns()) m_rows.AddListCells(walked);
-        if (!walked.resolution.resolved && m_line > 0)
-            m_rows.AddFailure(walked.input, InputLines::OnLine(m_line, walked.resolution.errorMessage));
-        else
-            m_rows.Add(walked.input, walked.resolution);
+        m_rows.AddWalked(walked, m_line);
     } catch (...) {
         m_fault = std::current_exception();
     }

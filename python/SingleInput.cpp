@@ -1,10 +1,13 @@
 #include "python/SingleInput.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "decode/HexDigits.h"
-#include "geo/TextTrim.h"
 #include "intake/AttachmentFile.h"
+#include "intake/SystemFile.h"
+#include "geo/TextTrim.h"
 #include "intake/InputEcho.h"
 #include "intake/MessageFolder.h"
 
@@ -30,6 +33,10 @@ InputResolution SingleInput::Resolve(std::string_view input) {
     if (const auto payload = InputResolver::PayloadFromArgument(input))
         return {ResolvedInput{*payload, {}, {}}, {}};
     if (input == InputResolver::kStandardInput) return Refusal(StandardInputRefusal());
+    if (std::string refusal = NulRefusal(input); !refusal.empty()) return Refusal(std::move(refusal));
+    // An attachment is opened by its name: one with a NUL names no file.
+    if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
+        return Refusal(InputEcho::Quoted(input) + ": a file name holds no NUL character");
     if (MessageFolder::IsFolderArgument(input))
         return Refusal(InputEcho::Quoted(input) +
                        " is a folder, which may hold many messages: "
@@ -39,10 +46,6 @@ InputResolution SingleInput::Resolve(std::string_view input) {
                        " is a text of notifications, which may hold many messages: "
                        "decode_inputs([path]) yields a result for each, and "
                        "decode(path + \"#1\") decodes the first alone");
-    // The file would be opened by the name up to its first NUL: another
-    // file than the one named.
-    if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
-        return Refusal(InputEcho::Quoted(input) + ": a file name holds no NUL character");
     return m_resolver.Resolve(input);
 }
 
@@ -58,6 +61,17 @@ InputResolution SingleInput::ResolveLine(std::string_view line, std::string_view
     }
     input = line;
     return Resolve(input);
+}
+
+// Only where the name up to the NUL is a file or a folder: elsewhere the
+// input is refused as any other that names nothing, in the same words.
+std::string SingleInput::NulRefusal(std::string_view input) {
+    const auto nul = input.find('\0');
+    if (nul == std::string_view::npos) return {};
+    std::error_code error;
+    const std::filesystem::path path = PathFromUtf8(std::string(input.substr(0, nul)), error);
+    if (error || !std::filesystem::exists(path, error)) return {};
+    return InputEcho::Quoted(input) + ": a file name holds no NUL character";
 }
 
 std::string SingleInput::BytesName(std::string_view bytes) {

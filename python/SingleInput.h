@@ -10,7 +10,8 @@
 // item of decode_many() and frame() take it: an INPUT of the command line
 // that gives one message, or the payload's bytes themselves. A folder or a
 // text of notifications, which may give many, is refused with the call that
-// reads it; so is "-": the module never reads its process's standard input.
+// reads it; so is "-": the module never reads its process's standard input;
+// and so is a name with a NUL in it that would be taken for another file.
 class SingleInput {
 public:
     SingleInput();
@@ -33,6 +34,10 @@ public:
 
     // Why "-" is no input here.
     static std::string StandardInputRefusal();
+    // Why an input with a NUL in it is refused where the name up to the NUL
+    // is a file or a folder, which the system would take in its place.
+    // Empty for any other input.
+    static std::string NulRefusal(std::string_view input);
 
 private:
     std::istringstream m_noStandardInput;

@@ -137,12 +137,19 @@ def test_bytes_are_the_payload_itself():
     assert list(short["error"]) == ["the payload has 8 bytes; a payload is 9 bytes"] * 2
 
 
-def test_a_nul_in_a_text_is_an_error_of_its_row_kept_as_given():
-    # The CSV escapes it for its readers; the frame holds the text itself.
-    frame = zeb4decode.frame(["11\x003C7BDE2D41C87A2A", "day.txt\x00#1"])
-    assert list(frame["input"]) == ["11\x003C7BDE2D41C87A2A", "day.txt\x00#1"]
-    assert frame["error"][0] == zeb4decode.decode_many(["11\x003C7BDE2D41C87A2A"]).__next__()["error"]
-    assert "\\x00" in frame["error"][0] and frame["error"].notna().all()
+def test_a_nul_in_a_text_is_an_error_of_its_row_kept_as_given(tmp_path):
+    # The system would open the file named up to the NUL; the CSV escapes a
+    # NUL for its readers, and the frame holds the text itself.
+    notification_file(tmp_path)
+    items = ["11\x003C7BDE2D41C87A2A", f"{tmp_path / 'day.txt'}\x00#1"]
+    frame = zeb4decode.frame(items)
+    assert list(frame["input"]) == items
+    assert frame["error"].tolist() == [next(zeb4decode.decode_many([item]))["error"] for item in items]
+    assert frame["error"][0].startswith('"11\\x003C7BDE2D41C87A2A" has 19 characters')
+    assert frame["error"][1].endswith(": a file name holds no NUL character")
+    lines = tmp_path / "lines.txt"
+    lines.write_text("113C7BDE2D41C87A2A\n" + items[1] + "\n", encoding="utf-8")
+    assert zeb4decode.frame(lines)["error"][1].startswith("line 2: ")
 
 
 def test_missing_items_give_rows_that_say_so():

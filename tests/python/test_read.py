@@ -67,10 +67,13 @@ def test_options_are_those_of_frame(examples):
     (5, TypeError, "a list of paths"),
     ([b"examples"], TypeError, "an input is a str or a path"),
     ("-", None, "names standard input"),
+    # The system would take the folder named up to the NUL.
+    ("examples\x00junk", None, '"examples\\x00junk": a file name holds no NUL character'),
 ])
-def test_bad_paths(paths, error, words):
+def test_bad_paths(examples, paths, error, words):
     if error is None:
-        assert words in zeb4decode.read(paths)["error"][0]
+        (failure,) = zeb4decode.read(paths)["error"]
+        assert words in failure
         return
     with pytest.raises(error, match=words):
         zeb4decode.read(paths)
