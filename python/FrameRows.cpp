@@ -64,8 +64,7 @@ std::vector<std::size_t> ColumnFamilies(const FrameLayout& layout) {
 FrameRows::FrameRows(const FrameLayout& layout, const Bias& bias)
     : m_layout(layout),
       m_bias(bias),
-      m_columns(layout.Columns(), ColumnFamilies(layout), layout.Families().size()),
-      m_lastDegrees(layout.Columns().size()) {}
+      m_columns(layout.Columns(), ColumnFamilies(layout), layout.Families().size()) {}
 
 std::size_t FrameRows::Row() {
     constexpr std::size_t kFewestRows = 4096;
@@ -160,14 +159,22 @@ void FrameRows::AddCoordinate(const FrameStep& step, const FieldRecord& record, 
     m_columns.SetInteger(step.column, row, coordinate);
     if (step.textColumn != FrameStep::kNone)
         m_columns.SetText(step.textColumn, row, m_coordinates.Of(coordinate, step.row->kind).shown);
-    LastDegrees& last = m_lastDegrees[step.degreesColumn];
-    if (!last.filled || last.value != coordinate) {
-        const bool latitude = step.row->kind == FieldKind::Latitude;
-        last = {coordinate,
-                DecimalDegrees(coordinate, latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind),
-                true};
-    }
-    if (last.degrees) m_columns.SetReal(step.degreesColumn, row, *last.degrees);
+    if (const auto degrees = Degrees(coordinate, step.row->kind))
+        m_columns.SetReal(step.degreesColumn, row, *degrees);
+}
+
+std::optional<double> FrameRows::Degrees(std::int32_t value, FieldKind kind) {
+    const bool latitude = kind == FieldKind::Latitude;
+    KeptDegrees& kept = latitude ? m_latitudes : m_longitudes;
+    for (std::size_t index = 0; index < KeptDegrees::kKept; ++index)
+        if (kept.filled[index] && kept.values[index] == value) return kept.degrees[index];
+    const std::size_t index = kept.next;
+    kept.next = (kept.next + 1) % KeptDegrees::kKept;
+    kept.values[index] = value;
+    kept.filled[index] = true;
+    kept.degrees[index] =
+        DecimalDegrees(value, latitude ? CCoordinate::kLatitudeKind : CCoordinate::kLongitudeKind);
+    return kept.degrees[index];
 }
 
 // A word that is none of the row's categories is a fault of the table: it

@@ -51,13 +51,17 @@ private:
     void AddChoice(const FrameStep& step, const FieldRecord& record, std::size_t row);
     void AddTextList(const FrameStep& step, const FieldRecord& record, std::size_t row);
 
-    // A coordinate's degrees, by its degrees column, for the value before:
-    // the bias's repeat in every row.
-    struct LastDegrees {
-        std::int32_t value = 0;
-        std::optional<double> degrees;
-        bool filled = false;
+    // The degrees of the last few values of one axis: the bias repeats in
+    // every row, the adjusted position is the raw one where there is none,
+    // and a report without a position has zeros.
+    struct KeptDegrees {
+        static constexpr std::size_t kKept = 4;
+        std::int32_t values[kKept] = {};
+        std::optional<double> degrees[kKept];
+        bool filled[kKept] = {};
+        std::size_t next = 0;
     };
+    std::optional<double> Degrees(std::int32_t value, FieldKind kind);
 
     const FrameLayout& m_layout;
     Bias m_bias;
@@ -65,6 +69,7 @@ private:
     std::size_t m_count = 0;
     DecodedMessage m_message;
     CoordinateTexts m_coordinates;
-    std::vector<LastDegrees> m_lastDegrees;
+    KeptDegrees m_latitudes;
+    KeptDegrees m_longitudes;
     std::string m_scratch;
 };
