@@ -1,6 +1,7 @@
 // zeb4decode._core, the compiled part of the Python package zeb4decode: the
 // command-line decoder's inputs and JSON objects as Python calls and dicts,
-// from the same window-free core. The package's own functions call these.
+// and the columns of DataFrames (FrameCalls), from the same window-free core.
+// The package's own functions call these.
 #include <memory>
 
 #include <pybind11/pybind11.h>
