@@ -19,8 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 // Stop() and the sink's wish to stop are heard at least this often.
 constexpr std::chrono::milliseconds kLongestWait{50};
-// A listing that takes long (a million files) is made less often.
-constexpr int kListingShare = 10;
+// A listing that takes long (a million files) is made less often: the next
+// one comes no sooner than this many times as long as it took.
+constexpr int kListingsApart = 10;
 
 #ifdef _WIN32
 constexpr std::string_view kSeparators = "/\\";
@@ -184,7 +185,10 @@ void Follower::Rescan(Presence presence) {
     ++m_round;
     if (!m_watching || m_gone) m_watching = m_watcher->Watch(m_folder);
     std::vector<std::string> names;
-    if (!ListFolder(names)) {
+    const bool listed = ListFolder(names);
+    const auto listing = Clock::now() - started;
+    m_nextRescan = std::max(m_nextRescan, Clock::now() + kListingsApart * listing);
+    if (!listed) {
         if (!m_gone) m_sink->TargetGone();
         m_gone = true;
         return;
@@ -202,7 +206,6 @@ void Follower::Rescan(Presence presence) {
         LookAt(name, presence, Look::WhenChanged);
     }
     if (m_kind == TargetKind::Folder) m_progress.attachments.EraseUnmarked(m_round);
-    m_nextRescan = std::max(m_nextRescan, Clock::now() + kListingShare * (Clock::now() - started));
 }
 
 // Attachments already taken are only marked as still there, so that a
