@@ -7,7 +7,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/StopSignals.h"
+#include "intake/AttachmentFile.h"
 #include "intake/InputEcho.h"
+#include "intake/MessageFolder.h"
 #include "intake/SystemFile.h"
 #include "intake/SystemStreamBuffer.h"
 #include "output/MapTally.h"
@@ -30,6 +32,29 @@ bool IsFolder(const std::string& path) {
     return std::filesystem::is_directory(PathFromUtf8(path, error), error);
 }
 
+// A file written where the follower reads, under a name it reads (reports in
+// reports.txt in the folder followed), would come back to it as messages,
+// again and again.
+std::string ReadBackRefusal(const std::string& option, const std::string& written,
+                            const std::string& target) {
+    if (written.empty()) return {};
+    std::error_code error;
+    const auto file = std::filesystem::weakly_canonical(PathFromUtf8(written, error), error);
+    const auto followed = std::filesystem::weakly_canonical(PathFromUtf8(target, error), error);
+    if (error) return {};
+    const std::u8string name = file.filename().u8string();
+    const std::string text(name.begin(), name.end());
+    const bool read = IsFolder(target) ? file.parent_path() == followed &&
+                                             (IsAttachmentFileName(text) ||
+                                              MessageFolder::IsNotificationFileName(text))
+                                       : file == followed;
+    if (!read) return {};
+    return option + " " + Quoted(written) +
+           " is a file that following reads, so what is written there would come back as "
+           "messages; give a file elsewhere";
+}
+
+
 }  // namespace
 
 FollowRun::FollowRun(const CliOptions& options, std::ostream& out, std::ostream& err)
@@ -47,7 +72,11 @@ FollowRun::FollowRun(const CliOptions& options, std::ostream& out, std::ostream&
 int FollowRun::Run(const CliOptions& options, std::ostream& out, std::ostream& err) {
     const FollowRequest& request = *options.follow;
     FollowRun run(options, out, err);
-    if (const std::string refusal = Follower::Refusal(request.target); !refusal.empty()) {
+    for (const std::string& refusal :
+         {Follower::Refusal(request.target),
+          ReadBackRefusal("--output", request.outputPath, request.target),
+          ReadBackRefusal("--state", request.statePath, request.target)}) {
+        if (refusal.empty()) continue;
         run.Say(refusal);
         return kExitInputFailed;
     }

@@ -373,7 +373,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "is an attachment file, which holds one message"},
         Refusal{"Missing", {"--follow", "no-such-folder"}, 1,
                 "cannot follow \"no-such-folder\": No such file or directory"},
-        Refusal{"StandardInput", {"--follow", "-"}, 1, "standard input cannot be followed"}),
+        Refusal{"StandardInput", {"--follow", "-"}, 1, "standard input cannot be followed"},
+        Refusal{"OutputReadBack",
+                {"--follow", ZEB_SOURCE_DIR "/examples", "--output", ZEB_SOURCE_DIR "/examples/reports.txt"},
+                1, "is a file that following reads, so what is written there would come back"},
+        Refusal{"StateReadBack",
+                {"--follow", ZEB_SOURCE_DIR "/examples/notifications.txt", "--state",
+                 ZEB_SOURCE_DIR "/examples/../examples/notifications.txt"},
+                1, "--state \""}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
