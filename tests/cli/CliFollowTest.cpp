@@ -241,9 +241,11 @@ TEST_P(CliFollowKilled, TheOutputHoldsEachMessageOnceWhole) {
         mail.join();
         written = true;
     });
+    // At least a few kills, while the files come and while it catches up.
+    constexpr int kLeastKills = 6;
     std::mt19937 random(20270307);
     int kills = 0;
-    while (!written) {
+    while (!written || kills < kLeastKills) {
         const auto follower = Start(arguments);
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 300));
         follower->Kill();
@@ -256,7 +258,6 @@ TEST_P(CliFollowKilled, TheOutputHoldsEachMessageOnceWhole) {
     std::this_thread::sleep_for(4s);
     EXPECT_EQ(follower->Stop(), 0) << Err();
     ExpectEachOnce(PayloadsOf(ReadWholeFile(output)), total);
-    EXPECT_GT(kills, 3);
 #ifndef _WIN32
     if (std::string(GetParam().format) == "geojsonseq") {
         const ToolRun gdal = RunTool({"ogrinfo", "-ro", "-so", "-al", Utf8Name(output)});

@@ -74,7 +74,8 @@ protected:
         return options;
     }
 
-    std::string PathIn(const std::string& name) const { return (m_folder / name).string(); }
+    // As the follower names a file of the folder, as the walker does.
+    std::string PathIn(const std::string& name) const { return m_folder.string() + "/" + name; }
 
     // Long enough for every settle and a few listings: what has not come by
     // then would not come at all.
