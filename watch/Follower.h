@@ -40,7 +40,7 @@ struct FollowOptions {
 // other size, once it has stayed so for the settle time), a notification
 // once text follows it (or the file has settled). Runs on the caller's
 // thread, without a window; the command line and the message list share it.
-// Memory grows with the names taken, about 50 bytes a name.
+// Memory grows with the names taken, about 60 bytes a name.
 class Follower {
 public:
     enum class TargetKind { Folder, Text };

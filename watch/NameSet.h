@@ -9,9 +9,9 @@
 // A set of file names kept compactly, for a follower that must know every
 // name it has taken however many arrive: the names' bytes lie side by side
 // in blocks, and a table holds where each begins, so that a name costs
-// little more than its own bytes (about 50 bytes for a 26-byte name). Each
-// name carries a mark: the round of listing that last saw it, so that names
-// no listing saw any more can be let go.
+// little more than its own bytes (about 60 bytes for a 26-byte name, with
+// its place in the table). Each name carries a mark: the round of listing
+// that last saw it, so that names no listing saw any more can be let go.
 class NameSet {
 public:
     NameSet();
