@@ -45,6 +45,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         if (feed != nullptr && m_lineLength == 0 && length <= m_lineLimit) {
             m_begin += length + 1;
             m_lineLength = length;
+            m_consumed += length + 1;
             line = WithoutCarriageReturn(std::string_view(start, length));
             return Status::Line;
         }
@@ -54,9 +55,13 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         m_begin += length;
         if (feed != nullptr) {
             ++m_begin;
+            ++m_consumed;
             break;
         }
     }
+    m_consumed += m_lineLength;
     line = WithoutCarriageReturn(m_line);
     return m_lineLength > m_lineLimit ? Status::TooLong : Status::Line;
 }
+
+bool LineReader::AtEnd() { return m_begin == m_end && !Fill(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ public:
     std::size_t LineLength() const { return m_lineLength; }
     const std::string& Error() const { return m_error; }
 
+    // How many bytes of the stream the lines given so far took, line feeds
+    // included: where a reader that stops here goes on.
+    std::uint64_t Consumed() const { return m_consumed; }
+    // True when no byte follows the lines given so far; reads ahead to know.
+    bool AtEnd();
+
 private:
     bool Fill();
 
@@ -36,4 +43,5 @@ private:
     std::string m_line;
     std::size_t m_lineLength = 0;
     std::string m_error;
+    std::uint64_t m_consumed = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,14 @@ struct FileNotification {
     InputResolution resolution;
     std::string imei;             // the "IMEI:" and "MOMSN:" values when they are digits only
     std::string momsn;
+    std::string labels;           // the first line of each label, as the file holds them
+};
+
+// Where a text that was read before goes on: after `count` notifications,
+// at byte `offset`.
+struct NotificationResume {
+    std::uint64_t offset = 0;
+    std::size_t count = 0;
 };
 
 // Where an input of the form "<path>#<number>" points.
@@ -40,6 +49,9 @@ public:
     // Opens `path`; only a regular file is opened, so a pipe or a device is
     // refused at once instead of blocking the reader.
     explicit NotificationFile(std::string path);
+    // Opens `path` to read on where an earlier reading stopped: notifications
+    // are numbered on from there.
+    NotificationFile(std::string path, NotificationResume resume);
     ~NotificationFile();
 
     // The message an attachment that cannot be opened gets, or empty.
@@ -50,6 +62,12 @@ public:
     bool Next(FileNotification& notification);
 
     const std::string& ReadError() const { return m_readError; }
+
+    // After Next: where a later reading goes on after the notification it
+    // gave, and whether any text follows that notification in the file yet
+    // (a text that is still being written may not have finished it).
+    NotificationResume Resume() const { return {m_resumeOffset, m_count}; }
+    bool LastFollowed() const { return m_lastFollowed; }
     std::size_t Count() const { return m_count; }
     const std::string& Path() const { return m_path; }
 
@@ -73,4 +91,7 @@ private:
     std::size_t m_count = 0;
     bool m_pendingFromLine = false;
     std::string m_fromLine;
+    std::uint64_t m_startOffset = 0;
+    std::uint64_t m_resumeOffset = 0;
+    bool m_lastFollowed = false;
 };

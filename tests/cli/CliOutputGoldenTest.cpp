@@ -41,8 +41,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-constexpr const char* kFormats[] = {"text", "json", "csv", "geojson", "kml", "gpx"};
-constexpr const char* kMapFormats[] = {"geojson", "kml", "gpx"};
+constexpr const char* kFormats[] = {"text", "json", "csv", "geojson", "kml", "gpx", "geojsonseq"};
+constexpr const char* kMapFormats[] = {"geojson", "kml", "gpx", "geojsonseq"};
 
 constexpr const char* kExampleArguments =
     "examples/300234010753370_000120.sbd examples/300234010753370_000121.sbd "
