@@ -92,6 +92,10 @@ void InputWalker::WalkOne(std::string_view input, std::string source, InputWalke
 void InputWalker::WalkNotifications(std::string_view path, InputWalkerSink& sink) {
     NotificationFile file{std::string(path)};
     if (!file.OpenError().empty()) return Fail(path, file.OpenError(), sink);
+    file.WatchReading([&sink](std::uint64_t bytesRead, std::uint64_t size) {
+        sink.FileProgress(bytesRead, size);
+        return !sink.StopRequested();
+    });
     FileNotification notification;
     while (!sink.StopRequested() && file.Next(notification)) {
         WalkedInput walked;
