@@ -98,7 +98,7 @@ TEST(MessageListReader, FolderGivesItsAttachmentsAndNotificationsInNameOrder) {
     std::vector<std::string> sources;
     for (const MessageRow& row : rows) sources.push_back(row.source);
     std::vector<std::string> expected = {"a_good.sbd", "b_wrong_size.sbd", "c_folder.sbd",
-                                         "notification 1", "notification 2"};
+                                         "d_mail.TXT#1", "d_mail.TXT#2"};
 #ifndef _WIN32
     expected.insert(expected.end(), {"e_pipe.sbd", "f_pipe.txt"});
 #endif
@@ -162,7 +162,7 @@ TEST(MessageListReader, MailboxExportGivesARowPerNotification) {
     const std::string path = directory.WriteFile("export.mbox", mails);
     const std::vector<MessageRow> rows = ReadRows({path});
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMails));
-    EXPECT_EQ(rows.back().source, "notification 1000");
+    EXPECT_EQ(rows.back().source, "export.mbox#1000") << "named as the command line names it, without the folder";
     EXPECT_EQ(rows.back().input, path + "#1000");
     EXPECT_EQ(rows.back().momsn, "1000");
     EXPECT_EQ(rows.back().imei, "300234010753370");

@@ -244,7 +244,7 @@ TEST_F(CMessageListDlgTest, AMailboxExportDroppedAloneGivesARowPerNotification) 
         CDialogDriver shown(ReadList());
         const Rows rows = ShownRows(shown);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_THAT(Column(rows, kSource), ElementsAre("notification 1", "notification 2"));
+        EXPECT_THAT(Column(rows, kSource), ElementsAre("export.txt#1", "export.txt#2"));
         EXPECT_THAT(Column(rows, kMomsn), ElementsAre("7", "8"));
         EXPECT_THAT(Column(rows, kTime), ElementsAre("Thu Jan 01 00:01:30 1970", "Wed Dec 16 09:41:07 2026"));
     });
@@ -274,7 +274,7 @@ TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsT
         driver.DropFiles(IDC_PAYLOAD, {folder.string(), mailbox});
         CDialogDriver shown(ReadList());
         EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 11,000   Messages: 11,000   Not read: 0");
-        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 10999).front(), "notification 1000");
+        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 10999).front(), "mailbox.txt#1000");
         shown.Click(IDC_EXPORT);
         // A few rows shown in the main window, as Ctrl+Shift+C copies them.
         for (const int row : {0, 4999, 10000, 10999}) {
@@ -356,8 +356,7 @@ TEST_F(CMessageListDlgTest, EveryRowDecodesAsTheCommandLineDecoderDecodesItsInpu
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string& source = rows[row][kSource];
             SCOPED_TRACE(source);
-            const std::string input = source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
-                                                                          : (files.Path() / source).string();
+            const std::string input = (files.Path() / source).string();
             shown.ClickRow(IDC_MESSAGE_LIST, static_cast<int>(row));
             driver.Focus(IDC_PAYLOAD);
             driver.PressKey(Key::CtrlShiftC);
@@ -549,8 +548,7 @@ TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte)
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (c.selectedOnly && row != 1 && row != 3) continue;
             const std::string& source = rows[row][kSource];
-            inputs.push_back(source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
-                                                                   : (files.Path() / source).string());
+            inputs.push_back((files.Path() / source).string());
         }
         shown.Click(IDC_EXPORT);
         EXPECT_THAT(shown.Text(IDC_LIST_STATUS),
