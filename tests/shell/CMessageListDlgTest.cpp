@@ -200,8 +200,11 @@ TEST_F(CMessageListDlgTest, AFileThatCannotBeReadIsARowWithItsMessageAndNoBox) {
         CDialogDriver shown(ReadList());
         const Rows rows = ShownRows(shown);
         ASSERT_EQ(rows.size(), 3u);
-        EXPECT_THAT(rows[0][kStatusColumn], HasSubstr("\"" + tooShort + "\" has incorrect size."));
-        EXPECT_THAT(rows[2][kStatusColumn], HasSubstr(missing));
+        // The reason first; the whole message, with the file's path, on hover.
+        EXPECT_EQ(rows[0][kStatusColumn], "Incorrect size: not 9 bytes");
+        EXPECT_EQ(rows[2][kStatusColumn], "No such file or directory");
+        shown.RestPointerOnCell(IDC_MESSAGE_LIST, 2, static_cast<int>(kStatusColumn));
+        EXPECT_THAT(shown.ShownToolTip(), HasSubstr("Error Opening \"" + missing + "\": No such file or directory"));
         EXPECT_EQ(rows[0][kKind], "");
         EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 1   Not read: 2");
 
