@@ -203,6 +203,21 @@ public:
     std::pair<int, bool> SortArrow(int id) const;
     // Lets the window run for `milliseconds`: timers fire, events pass.
     void Wait(int milliseconds);
+    // The rows of a list that are selected, ascending.
+    std::vector<int> SelectedRows(int id) const;
+    // A column's width in pixels, and a drag of its heading's right edge by
+    // `pixels` with the mouse, as the user widens or narrows it.
+    int ColumnWidth(int id, int column) const;
+    void DragColumnEdge(int id, int column, int pixels);
+    // A progress bar's position and its upper end.
+    std::pair<int, int> Progress(int id) const;
+
+    // What a screen reader reads of a control: its role ("status bar",
+    // "edit", ...) and its name, through the accessibility interface.
+    std::string ScreenReaderRole(int id) const;
+    std::string ScreenReaderName(int id) const;
+    // Whether the dialog's window is the active one, which keys go to.
+    bool IsActiveWindow() const;
 
     // The dialog's window: its size as the user drags its frame, and where
     // a control lies in it.
