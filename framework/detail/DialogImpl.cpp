@@ -283,18 +283,42 @@ void CDialogImpl::PlaceBesideOwner() {
     }
     m_placed = true;
     if (!owner->isVisible()) return;
+    m_wantedSize = m_window->size();
+    Place(owner);
+    PlaceOnceFramed(0);
+}
+
+// A window manager frames both windows only once they are on the screen:
+// they are placed again once their frames are known, as far as the frames
+// differ from those they were placed with. Without a manager nothing changes.
+void CDialogImpl::PlaceOnceFramed(int tries) {
+    constexpr int kLookEveryMilliseconds = 200;
+    constexpr int kLooks = 10;
+    QTimer::singleShot(kLookEveryMilliseconds, m_window, [this, tries] {
+        QWidget* owner = m_window->parentWidget();
+        if (owner == nullptr || !owner->isVisible() || !m_window->isVisible()) return;
+        const bool framed = m_window->frameGeometry().size() != m_window->size();
+        if (m_window->frameGeometry().size() != m_placedFrame.size() || owner->frameGeometry().size() != m_placedOwnerFrame)
+            Place(owner);
+        if (!framed && tries + 1 < kLooks) PlaceOnceFramed(tries + 1);
+    });
+}
+
+void CDialogImpl::Place(QWidget* owner) {
     const QScreen* screen = owner->screen();
     if (screen == nullptr) return;
     const QRect ownerFrame = owner->frameGeometry();
-    // A window not yet shown has no frame: it gets one like its owner's.
-    const QSize frame = m_window->isVisible() ? m_window->frameGeometry().size() - m_window->size()
-                                              : ownerFrame.size() - owner->size();
-    const QSize least = (IsResizable() ? m_window->minimumSize() : m_window->size()) + frame;
+    // A window not yet framed gets a frame like its owner's.
+    const bool framed = m_window->isVisible() && m_window->frameGeometry().size() != m_window->size();
+    const QSize frame = framed ? m_window->frameGeometry().size() - m_window->size() : ownerFrame.size() - owner->size();
+    const QSize least = (IsResizable() ? m_window->minimumSize() : m_wantedSize) + frame;
     const WindowPlacement::Placement placement =
-        WindowPlacement::Beside(ownerFrame, m_window->size() + frame, least, screen->availableGeometry());
+        WindowPlacement::Beside(ownerFrame, m_wantedSize + frame, least, screen->availableGeometry());
     if (placement.owner != ownerFrame.topLeft()) owner->move(placement.owner);
-    if (placement.window.size() != m_window->size() + frame) m_window->resize(placement.window.size() - frame);
+    if (placement.window.size() - frame != m_window->size()) m_window->resize(placement.window.size() - frame);
     m_window->move(placement.window.topLeft());
+    m_placedFrame = placement.window;
+    m_placedOwnerFrame = ownerFrame.size();
 }
 
 void CDialogImpl::OnShown() {

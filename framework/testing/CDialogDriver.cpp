@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QScreen>
 #include <QScrollBar>
 #include <cstdio>
 #include <QTextLayout>
@@ -738,4 +739,23 @@ std::string CDialogDriver::ScreenReaderName(int id) const {
 bool CDialogDriver::IsActiveWindow() const {
     QWidget* window = CDialogAccess::WindowOf(m_dialog);
     return window != nullptr && window->isActiveWindow();
+}
+
+CDialogDriver::Box CDialogDriver::ScreenFrame() const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    if (window == nullptr) return {};
+    const QRect frame = window->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+bool CDialogDriver::SaveScreenPicture(const std::string& path) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+}
+
+CDialogDriver::Box CDialogDriver::ScreenBox() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }

@@ -223,6 +223,13 @@ public:
     // a control lies in it.
     void ResizeWindow(int width, int height);
     Box WindowBox() const;
+    // The window's frame on the screen, title bar and borders included.
+    Box ScreenFrame() const;
+    // A picture of the whole screen as it is drawn now, every window and
+    // its frame on it, to a PNG file; false when it cannot be taken.
+    static bool SaveScreenPicture(const std::string& path);
+    // The size of the screen the windows open on.
+    static Box ScreenBox();
     Box ControlBox(int id) const;
 
     // Whether a line (a frame's) that runs up to the control's left edge

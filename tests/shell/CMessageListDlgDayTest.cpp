@@ -287,6 +287,23 @@ TEST_F(ListDayTest, AScreenReaderReadsTheWholeStatusLine) {
     });
 }
 
+// At the width the list opens with, the Status column lies in view with
+// room for a reason, and rows that did not read tell why at a glance.
+TEST_F(ListDayTest, TheStatusColumnShowsItsReasonAtTheWidthTheListOpensWith) {
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), (files.Path() / "gone.sbd").string()});
+        CDialogDriver shown(ReadList());
+        // The size it opens with where the screen has room (560 by 214 dialog
+        // units); the offscreen screen is smaller.
+        shown.ResizeWindow(980, 348);
+        int before = 0;
+        for (int column = 0; column < static_cast<int>(kStatusColumn); ++column)
+            before += shown.ColumnWidth(IDC_MESSAGE_LIST, column);
+        EXPECT_LE(before + 150, shown.ControlBox(IDC_MESSAGE_LIST).width) << "the Status column begins at " << before;
+        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 1).at(kStatusColumn), "No such file or directory");
+    });
+}
+
 // Column widths and the inputs last opened are kept with the list's size,
 // for the next window and the next run.
 TEST_F(ListDayTest, ColumnWidthsAndTheLastInputsAreRemembered) {
