@@ -23,6 +23,7 @@ enum StringId : int {
     IDS_NOT_EXPORTED = 121,       // the list's status line after an export that failed
     IDS_NO_ROWS_SELECTED = 122,   // shown when the selected rows are to be exported and none is
     IDS_NO_MESSAGE_IN_ROW = 123,  // the list's status line when the current row has no message
+    IDS_NO_ROWS_SHOWN = 124,      // shown when an export is asked of a list that shows no row
 };
 
 // Numbers of the dialog templates.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 21> kEntries{{
+constexpr std::array<std::pair<int, std::string_view>, 22> kEntries{{
     {IDS_ABOUTBOX, "&About Zeb4Decode..."},
     {IDS_LATITUDE_PROMPT, "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
     {IDS_LONGITUDE_PROMPT, "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<int, std::string_view>, 21> kEntries{{
     {IDS_NOT_EXPORTED, "Nothing was exported: \"%s\" is as it was (%s)."},
     {IDS_NO_ROWS_SELECTED,
      "No row is selected. Select the rows to export, or untick \"Export the selected rows only\"."},
+    {IDS_NO_ROWS_SHOWN, "The list shows no row, so there is nothing to export."},
     {IDS_NO_MESSAGE_IN_ROW, "%s has no message (%s); the main window still shows the one before."},
 }};
 

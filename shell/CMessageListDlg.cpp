@@ -381,8 +381,10 @@ std::vector<const MessageRow*> CMessageListDlg::RowsToExport() const {
 void CMessageListDlg::OnBnClickedExport() {
     if (IsReading() || IsExporting()) return;
     const std::vector<const MessageRow*> rows = RowsToExport();
-    if (rows.empty() && IsDlgButtonChecked(IDC_EXPORT_SELECTED_ONLY) != 0) {
-        AfxMessageBox(std::string(StringTable::Load(IDS_NO_ROWS_SELECTED)));
+    // A file of no rows would be a file without a word of why.
+    if (rows.empty()) {
+        const bool selectedOnly = IsDlgButtonChecked(IDC_EXPORT_SELECTED_ONLY) != 0;
+        AfxMessageBox(std::string(StringTable::Load(selectedOnly ? IDS_NO_ROWS_SELECTED : IDS_NO_ROWS_SHOWN)));
         return;
     }
     CFileDialog dialog(false, std::string(kDefaultExportFormat), "messages.csv", kOverwritePrompt, ExportFilter(),

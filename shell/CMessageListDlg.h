@@ -45,6 +45,8 @@ public:
     bool IsExporting() const;
     // The row the operator made current, or nullptr.
     const MessageRow* CurrentRow() const;
+    // The rows read, and those shown in the order shown.
+    const MessageListView& View() const { return m_view; }
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

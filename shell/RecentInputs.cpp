@@ -13,14 +13,14 @@
 namespace {
 
 constexpr const char* kSection = "MessageList";
+constexpr const char* kEntry = "Recent";
 
-std::string Entry(unsigned index) {
-    return "Recent" + std::to_string(index + 1);
-}
-
+// One value, the paths separated by NUL, which no path holds: one read and
+// one write of the profile for a whole list.
 void Save(const std::vector<std::string>& inputs) {
-    for (unsigned index = 0; index < RecentInputs::kCount; ++index)
-        CWinApp::WriteProfileString(kSection, Entry(index), index < inputs.size() ? inputs[index] : std::string());
+    std::string value;
+    for (const std::string& input : inputs) value.append(input).push_back('\0');
+    CWinApp::WriteProfileString(kSection, kEntry, value);
 }
 
 // A path as a menu shows it: plain text, its "&" no mnemonic, no control
@@ -37,11 +37,14 @@ std::string MenuText(unsigned index, const std::string& path) {
 }  // namespace
 
 std::vector<std::string> RecentInputs::Load() {
+    const std::string value = CWinApp::GetProfileString(kSection, kEntry);
     std::vector<std::string> inputs;
-    for (unsigned index = 0; index < kCount; ++index) {
-        std::string input = CWinApp::GetProfileString(kSection, Entry(index));
+    for (std::size_t start = 0; start < value.size() && inputs.size() < kCount;) {
+        const std::size_t end = std::min(value.find('\0', start), value.size());
+        std::string input = value.substr(start, end - start);
         if (!input.empty() && std::find(inputs.begin(), inputs.end(), input) == inputs.end())
             inputs.push_back(std::move(input));
+        start = end + 1;
     }
     return inputs;
 }
