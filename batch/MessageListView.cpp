@@ -16,6 +16,15 @@ void MessageListView::Clear() {
     *this = MessageListView{};
 }
 
+void MessageListView::ClearRows() {
+    m_rows.clear();
+    m_sorted.clear();
+    m_shown.clear();
+    m_keys.clear();
+    m_cells.clear();
+    m_messages = 0;
+}
+
 bool MessageListView::Before(std::uint32_t a, std::uint32_t b) const {
     if (m_sortColumn >= 0) {
         if (SortKey::Before(m_keys[a], m_keys[b], m_ascending)) return true;
@@ -75,19 +84,32 @@ RowMoves MessageListView::Add(std::vector<MessageRow> rows) {
     MakeCells(from);
     std::vector<std::uint32_t> added(m_rows.size() - from);
     std::iota(added.begin(), added.end(), static_cast<std::uint32_t>(from));
-    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); };
-    std::stable_sort(added.begin(), added.end(), before);
+    std::sort(added.begin(), added.end(), [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
     const std::vector<std::uint32_t> shownBefore = m_shown;
-    const std::size_t sortedBefore = m_sorted.size();
-    m_sorted.insert(m_sorted.end(), added.begin(), added.end());
-    std::inplace_merge(m_sorted.begin(), m_sorted.begin() + static_cast<std::ptrdiff_t>(sortedBefore), m_sorted.end(),
-                       before);
-    const std::size_t shownCount = m_shown.size();
+    MergeInto(m_sorted, added);
+    std::vector<std::uint32_t> passed;
     for (const std::uint32_t row : added)
-        if (Passes(row)) m_shown.push_back(row);
-    std::inplace_merge(m_shown.begin(), m_shown.begin() + static_cast<std::ptrdiff_t>(shownCount), m_shown.end(),
-                       before);
+        if (Passes(row)) passed.push_back(row);
+    MergeInto(m_shown, passed);
     return MovesFrom(shownBefore);
+}
+
+// Each new row's place is found by a binary search from the last one's, and
+// the runs between are copied whole.
+void MessageListView::MergeInto(std::vector<std::uint32_t>& order, const std::vector<std::uint32_t>& added) const {
+    if (added.empty()) return;
+    std::vector<std::uint32_t> merged;
+    merged.reserve(order.size() + added.size());
+    auto from = order.cbegin();
+    for (const std::uint32_t row : added) {
+        const auto at = std::upper_bound(from, order.cend(), row,
+                                         [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
+        merged.insert(merged.end(), from, at);
+        merged.push_back(row);
+        from = at;
+    }
+    merged.insert(merged.end(), from, order.cend());
+    order.swap(merged);
 }
 
 RowMoves MessageListView::SetSort(int column, bool ascending) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,13 @@ struct RowMoves {
 // The message list's rows without a window: every row read, in reading
 // order, and those shown, in the order of the sort column and through the
 // filter. Rows read while the list is sorted are merged into its order, so
-// a poll costs the new rows and one pass, never a sort of the whole list.
+// a poll costs a search of the order for each new row and one copy of it,
+// never a sort of the whole list.
 class MessageListView {
 public:
     void Clear();
+    // Every row goes; the sort, the filter and the reading stay.
+    void ClearRows();
     RowMoves Add(std::vector<MessageRow> rows);
     // A column of kMessageColumns, or -1 for reading order. Equal keys keep
     // their reading order, in either direction.
@@ -51,7 +55,10 @@ private:
     void Refilter();
     RowMoves MovesFrom(const std::vector<std::uint32_t>& before) const;
 
-    std::vector<MessageRow> m_rows;
+    void MergeInto(std::vector<std::uint32_t>& order, const std::vector<std::uint32_t>& added) const;
+
+    // A deque: growing it never moves the rows already read.
+    std::deque<MessageRow> m_rows;
     std::vector<std::uint32_t> m_sorted;  // every row, in the sort order
     std::vector<std::uint32_t> m_shown;   // those the filter lets through, in the same order
     std::vector<SortKey> m_keys;          // of the sort column, by row

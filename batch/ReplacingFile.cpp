@@ -4,16 +4,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include "intake/SystemFile.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -29,54 +23,17 @@ std::filesystem::path Followed(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
-// Hidden beside the target, named for no one else: the process and a count.
+// Hidden beside the target, named for no one else.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> count{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-#ifdef _WIN32
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const long process = static_cast<long>(getpid());
-#endif
+    static const unsigned long long run = std::random_device{}() ^
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::filesystem::path name = target.filename();
-    name += "." + std::to_string(process) + "-" + std::to_string(stamp % 1000000007) + "-" +
-            std::to_string(count++) + ".partial";
+    name += "." + std::to_string(run % 1000000007ULL) + "-" + std::to_string(count++) + ".partial";
     return target.parent_path() / ("." + name.string());
 }
 
-// The bytes on the disk before the name points at them, so a crash or a
-// power cut leaves the old file or the new one, never half of one.
-bool FlushToDisk(const std::filesystem::path& path, std::string& error) {
-#ifdef _WIN32
-    static_cast<void>(path);
-    static_cast<void>(error);
-    return true;
-#else
-    const int file = ::open(path.c_str(), O_RDONLY);
-    if (file < 0 || ::fsync(file) != 0) {
-        error = Reason(errno);
-        if (file >= 0) ::close(file);
-        return false;
-    }
-    ::close(file);
-    return true;
-#endif
-}
-
-bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
-#ifdef _WIN32
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    error = std::system_category().message(static_cast<int>(GetLastError()));
-    return false;
-#else
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = Reason(errno);
-    return false;
-#endif
-}
-
 }  // namespace
-
 ReplacingFile::ReplacingFile(const std::string& utf8Path) {
     std::error_code pathError;
     m_target = PathFromUtf8(utf8Path, pathError);
@@ -119,7 +76,10 @@ bool ReplacingFile::Commit() {
     const auto permissions = std::filesystem::status(m_target, error).permissions();
     if (!error && std::filesystem::exists(m_target, error))
         std::filesystem::permissions(m_temporary, permissions, error);
-    if (!FlushToDisk(m_temporary, m_error) || !RenameOver(m_temporary, m_target, m_error)) {
+    // The library renames over an existing file on every system.
+    std::filesystem::rename(m_temporary, m_target, error);
+    if (error) {
+        m_error = error.message();
         Discard();
         return false;
     }

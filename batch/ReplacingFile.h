@@ -5,8 +5,8 @@
 #include <string>
 
 // A file written in full before it takes the place of the one of its name:
-// the bytes go to a temporary file in the same folder, which Commit flushes
-// to the disk and renames over the old file. Until then, and whenever
+// the bytes go to a temporary file in the same folder, which Commit flushes,
+// closes and renames over the old file. Until then, and whenever
 // writing fails, the old file stays as it was; a temporary file that is not
 // committed is removed. The old file's permissions carry over, and a link is
 // followed, so the file it names is the one replaced.

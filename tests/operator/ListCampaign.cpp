@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +56,13 @@ std::string Bytes(const std::string& digits) {
     for (std::size_t at = 0; at + 1 < digits.size(); at += 2)
         bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
     return bytes;
+}
+
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -206,9 +214,9 @@ private:
     void Act() {
         ++m_result.actionsRun;
         if (m_options.actions >= 10000 && m_result.actionsRun % 10000 == 0)
-            std::fprintf(stderr, "%ld actions, %ld windows, %ld exports, longest hold %.0f ms (%s)\n",
+            std::fprintf(stderr, "%ld actions, %ld windows, %ld exports, longest hold %.0f ms (%s), resident %ld KiB\n",
                          m_result.actionsRun, m_result.windowsOpened, m_result.exports, m_result.longestHoldMs,
-                         m_result.longestHoldAction.c_str());
+                         m_result.longestHoldAction.c_str(), ResidentKib());
         CDialogDriver& driver = *m_driver;
         CMessageListDlg* list = List();
         std::string kind;
