@@ -547,7 +547,15 @@ TEST_F(CMessageListDlgTest, PicturesOfTheListBesideTheMainWindow) {
         shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kKind));
         shown.ClickRow(IDC_MESSAGE_LIST, 3, Modifier::Shift);
         shown.ResizeWindow(1300, 420);
+        shown.TypeText(IDC_LIST_FILTER, "kind:position");
         EXPECT_TRUE(shown.SaveScreenshot("message_list_wide.png"));
+        // While a text of gigabytes is read: the progress bar and Cancel.
+        const std::string huge = files.WriteFile("huge.txt", "");
+        std::filesystem::resize_file(huge, std::uintmax_t{8} << 30);
+        shown.DropFiles(IDC_MESSAGE_LIST, {huge});
+        WaitUntil([&] { return shown.Text(IDC_LIST_STATUS).find("of this file") != std::string::npos; });
+        EXPECT_TRUE(shown.SaveScreenshot("message_list_reading.png"));
+        shown.Click(IDC_STOP_WORK);
     });
 }
 
