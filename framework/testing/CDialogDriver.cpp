@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdio>
 #include <QTextLayout>
 #include <QTimer>
@@ -604,7 +605,14 @@ void CDialogDriver::ClickColumnHeading(int id, int column) {
     auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
     if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
     QHeaderView* header = list->horizontalHeader();
-    const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    // A heading scrolled out of a narrow list is scrolled to first, as the
+    // user does before clicking it.
+    const int left = header->sectionViewportPosition(column);
+    if (left < 0 || left + header->sectionSize(column) > header->viewport()->width())
+        list->horizontalScrollBar()->setValue(header->sectionPosition(column));
+    ProcessEvents();
+    const QPoint point(header->sectionViewportPosition(column) + std::min(header->sectionSize(column), header->viewport()->width()) / 2,
+                       header->height() / 2);
     ClickThrough(header->viewport(), point, Qt::NoModifier);
     ProcessEvents();
 }
