@@ -189,18 +189,26 @@ TEST_F(ListDayTest, TheRowsSelectedInASortedListStaySelectedWhileRowsArrive) {
         WaitUntil([&] { return ShownRows(shown).size() >= 2; });
         shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
         shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kMomsn));
-        const std::string first = shown.RowTexts(IDC_MESSAGE_LIST, 0).at(kSource);
-        const std::string second = shown.RowTexts(IDC_MESSAGE_LIST, 1).at(kSource);
         shown.ClickRow(IDC_MESSAGE_LIST, 0);
         shown.ClickRow(IDC_MESSAGE_LIST, 1, Modifier::Ctrl);
+        // The messages selected, as they are now: rows may have moved under
+        // the pointer between the two clicks, as they may for the operator.
+        const auto selectedSources = [&] {
+            std::vector<std::string> sources;
+            for (const int row : shown.SelectedRows(IDC_MESSAGE_LIST))
+                sources.push_back(shown.RowTexts(IDC_MESSAGE_LIST, row).at(kSource));
+            std::sort(sources.begin(), sources.end());
+            return sources;
+        };
+        const std::vector<std::string> selected = selectedSources();
+        ASSERT_NE(list->CurrentRow(), nullptr);
+        const std::string current = list->CurrentRow()->source;
         const bool stillReading = list->IsReading();
         ReadList();
-        std::vector<std::string> selected;
-        for (const int row : shown.SelectedRows(IDC_MESSAGE_LIST))
-            selected.push_back(shown.RowTexts(IDC_MESSAGE_LIST, row).at(kSource));
-        EXPECT_THAT(selected, ::testing::UnorderedElementsAre(first, second)) << "reading when selected: " << stillReading;
+        EXPECT_EQ(selectedSources(), selected) << "reading when selected: " << stillReading;
+        EXPECT_EQ(selected.size(), 2u);
         ASSERT_NE(list->CurrentRow(), nullptr);
-        EXPECT_EQ(list->CurrentRow()->source, second);
+        EXPECT_EQ(list->CurrentRow()->source, current);
         EXPECT_EQ(ShownRows(shown).front()[kMomsn], "3999");
     });
 }

@@ -4,6 +4,7 @@
 // for the list's tests: what the two windows show, the files read and written.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
