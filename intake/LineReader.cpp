@@ -21,8 +21,13 @@ LineReader::LineReader(std::istream& in, std::size_t lineLimit)
 
 bool LineReader::Fill() {
     if (m_atEnd) return false;
+    if (m_watch && !m_watch(m_bytesRead)) {
+        m_stopped = m_atEnd = true;
+        return false;
+    }
     m_begin = 0;
     m_end = ReadSome(m_in, m_buffer.data(), m_buffer.size(), m_error);
+    m_bytesRead += m_end;
     if (m_end == 0) m_atEnd = true;
     return m_end > 0;
 }
@@ -32,6 +37,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
     m_lineLength = 0;
     while (true) {
         if (m_begin == m_end && !Fill()) {
+            if (m_stopped) return Status::Stopped;
             if (!m_error.empty()) return Status::Failed;
             if (m_lineLength == 0) return Status::End;
             break;  // the last line has no line feed

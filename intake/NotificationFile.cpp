@@ -86,6 +86,17 @@ NotificationFile::NotificationFile(std::string path) : m_path(std::move(path)) {
         return;
     }
     m_reader = std::make_unique<LineReader>(m_stream, kLineLimit);
+    std::error_code sizeError;
+    m_size = std::filesystem::file_size(file, sizeError);
+    if (sizeError) m_size = 0;
+}
+
+void NotificationFile::WatchReading(ReadingWatch watch) {
+    if (!m_reader) return;
+    if (!watch) return m_reader->WatchBlocks({});
+    m_reader->WatchBlocks([watch = std::move(watch), size = m_size](std::uint64_t bytesRead) {
+        return watch(bytesRead, size);
+    });
 }
 
 NotificationFile::NotificationFile(std::string path, NotificationResume resume)
@@ -100,7 +111,7 @@ NotificationFile::NotificationFile(std::string path, NotificationResume resume)
 NotificationFile::~NotificationFile() = default;
 
 bool NotificationFile::Next(FileNotification& notification) {
-    if (!m_reader || !m_readError.empty()) return false;
+    if (!m_reader || !m_readError.empty() || m_stopped) return false;
     Segment segment;
     if (m_pendingFromLine) {
         segment.Take(m_fromLine);
@@ -113,6 +124,10 @@ bool NotificationFile::Next(FileNotification& notification) {
         const LineReader::Status status = m_reader->Next(line);
         if (status == LineReader::Status::Failed) {
             m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read: " + m_reader->Error();
+            return false;
+        }
+        if (status == LineReader::Status::Stopped) {
+            m_stopped = true;
             return false;
         }
         if (status == LineReader::Status::End) break;

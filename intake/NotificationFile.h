@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,13 @@ public:
     // (a text that is still being written may not have finished it).
     NotificationResume Resume() const { return {m_resumeOffset, m_count}; }
     bool LastFollowed() const { return m_lastFollowed; }
+
+    // Asked before each block of the file is read, with the bytes read so far
+    // and the file's size when it was opened; false stops the reading even
+    // inside a line of gigabytes: Next then gives false and Stopped() is true.
+    using ReadingWatch = std::function<bool(std::uint64_t bytesRead, std::uint64_t size)>;
+    void WatchReading(ReadingWatch watch);
+    bool Stopped() const { return m_stopped; }
     std::size_t Count() const { return m_count; }
     const std::string& Path() const { return m_path; }
 
@@ -89,6 +97,8 @@ private:
     std::string m_openError;
     std::string m_readError;
     std::size_t m_count = 0;
+    std::uint64_t m_size = 0;
+    bool m_stopped = false;
     bool m_pendingFromLine = false;
     std::string m_fromLine;
     std::uint64_t m_startOffset = 0;

@@ -18,7 +18,7 @@ packages=(
   pybind11-dev python3-dev python3-pandas python3-dask python3-distributed python3-pytest
   gdal-bin libxml2-dev
   locales lintian python3
-  xvfb xdotool systemd
+  xvfb xdotool systemd openbox
   g++-mingw-w64-x86-64-posix wine64 wine
 )
 
