@@ -5,6 +5,8 @@
 
 #include "intake/AttachmentFile.h"
 #include "intake/HexText.h"
+#include "intake/InputResolver.h"
+#include "intake/MessageFolder.h"
 #include "intake/PayloadText.h"
 
 namespace {
@@ -48,6 +50,10 @@ StartText ReadArgument(const std::string& argument) {
     }
     const std::string_view digits = StripHexPrefix(argument, HexPrefixCase::Either);
     if (digits.size() == kPayloadDigits && IsHexDigits(digits)) return {std::string(digits), {}};
+    // As the message list and the command line read them: a folder of
+    // messages, or any other existing file as a text of notifications.
+    if (MessageFolder::IsFolderArgument(argument) || InputResolver::NamesNotificationFile(argument))
+        return {{}, {}, {argument}};
     return {{}, {IllegalArgumentMessage(argument)}};
 }
 

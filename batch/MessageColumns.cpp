@@ -14,6 +14,7 @@
 #include "geo/TextTrim.h"
 #include "report/DegreesText.h"
 #include "report/KindText.h"
+#include "report/Utf8Text.h"
 
 namespace {
 
@@ -37,12 +38,32 @@ std::string_view DatePart(std::string_view timeText) {
     return timeText.substr(0, timeText.find(kTimeSeparator));
 }
 
-// The value's leading digits, as the time text reads them; a run too long
-// for a number sorts after every other.
-std::optional<std::int64_t> TimeSeconds(std::string_view timeText) {
+// The "Unix Time:" value as the notification gave it.
+std::string_view TimeValue(std::string_view timeText) {
     const auto at = timeText.find(kTimeSeparator);
-    if (at == std::string_view::npos) return std::nullopt;
+    if (at == std::string_view::npos) return {};
     std::string_view value = timeText.substr(at + kTimeSeparator.size());
+    if (!value.empty() && value.back() == ')') value.remove_suffix(1);
+    return value;
+}
+
+bool IsTime(std::string_view timeText) {
+    const std::string_view value = TimeValue(timeText);
+    return !value.empty() && value.front() >= '0' && value.front() <= '9';
+}
+
+// A value that does not begin with a digit is no time at all: it shows as
+// given, in parentheses as the time text holds it, not as the date of 0.
+std::string TimeCell(std::string_view timeText) {
+    if (timeText.empty() || IsTime(timeText)) return std::string(DatePart(timeText));
+    return "(" + Utf8Text::EscapeControls(TimeValue(timeText)) + ")";
+}
+
+// The value's leading digits, as the time text reads them; a run too long
+// for a number sorts after every other, and a value that is no time not at all.
+std::optional<std::int64_t> TimeSeconds(std::string_view timeText) {
+    if (!IsTime(timeText)) return std::nullopt;
+    std::string_view value = TimeValue(timeText);
     value = value.substr(0, value.find_first_not_of("0123456789"));
     std::int64_t seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -90,6 +111,36 @@ std::string_view NoPlaceText(CoordinatePlace place) {
     return place == CoordinatePlace::OutOfRange ? "out of range" : "** Invalid **";
 }
 
+std::string Capitalised(std::string_view text) {
+    std::string capitalised(TrimWhiteSpace(text));
+    if (!capitalised.empty() && capitalised.front() >= 'a' && capitalised.front() <= 'z')
+        capitalised.front() = static_cast<char>(capitalised.front() - 'a' + 'A');
+    return capitalised;
+}
+
+// Why a row has no message, reason first: the messages name their file
+// first ("Error Opening "<path>": ...", "Folder "<path>" holds ..."), and a
+// column of rows that all begin with the same long path tells them apart
+// only in its tooltips, which keep the whole message.
+std::string ErrorStatus(std::string_view error) {
+    static constexpr std::string_view kSizeEnd = "\" has incorrect size.";
+    if (error.starts_with("File \"") && error.ends_with(kSizeEnd)) return "Incorrect size: not 9 bytes";
+    const auto open = error.find('"');
+    // The file named by the first quoted text, a word or two in at most.
+    constexpr std::size_t kNamedWithin = 16;
+    if (open == std::string_view::npos || open > kNamedWithin) return std::string(error);
+    std::size_t close = open;
+    do {
+        close = error.find('"', close + 1);
+    } while (close != std::string_view::npos && close + 1 < error.size() && error[close + 1] != ' ' &&
+             error[close + 1] != ':');
+    if (close == std::string_view::npos) return std::string(error);
+    std::string_view rest = error.substr(close + 1);
+    if (rest.starts_with(":")) rest.remove_prefix(1);
+    if (TrimWhiteSpace(rest).empty()) return std::string(error);
+    return Capitalised(rest);
+}
+
 }  // namespace
 
 MessageColumns::MessageColumns(MapFamily family, std::int32_t biasLatitude,
@@ -98,11 +149,10 @@ MessageColumns::MessageColumns(MapFamily family, std::int32_t biasLatitude,
 
 std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) const {
     switch (column) {
-        case MessageColumn::Source: return row.source;
+        case MessageColumn::Source: return Utf8Text::EscapeControls(row.source);
         case MessageColumn::Imei: return row.imei;
         case MessageColumn::Momsn: return row.momsn;
-        case MessageColumn::Time:
-            return row.resolved ? std::string(DatePart(row.resolved->timeText)) : std::string();
+        case MessageColumn::Time: return row.resolved ? TimeCell(row.resolved->timeText) : std::string();
         case MessageColumn::Kind: return row.message ? KindText(*row.message, m_family) : std::string();
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
@@ -112,14 +162,14 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
                    Trimmed(LongitudeText(position->longitude));
         }
         case MessageColumn::Status:
-            return row.message ? MessageStatus::Text(*row.message, m_family) : row.error;
+            return row.message ? MessageStatus::Text(*row.message, m_family) : ErrorStatus(row.error);
     }
     return {};
 }
 
 std::string MessageColumns::ToolTip(const MessageRow& row, MessageColumn column) const {
     switch (column) {
-        case MessageColumn::Source: return row.input;
+        case MessageColumn::Source: return Utf8Text::EscapeControls(row.input);
         case MessageColumn::Time: return row.resolved ? row.resolved->timeText : std::string();
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);

@@ -18,15 +18,17 @@ struct MessageColumnInfo {
     bool rightAligned;
 };
 
-// The list's columns in their order on screen.
+// The list's columns in their order on screen. At the width the list opens
+// with, the Status column has room for its reason ("No such file or
+// directory") beside the others.
 inline constexpr std::array<MessageColumnInfo, 7> kMessageColumns = {{
-    {MessageColumn::Source, "Source", 110, false},
-    {MessageColumn::Imei, "IMEI", 70, true},
-    {MessageColumn::Momsn, "MOMSN", 36, true},
-    {MessageColumn::Time, "Time", 96, false},
-    {MessageColumn::Kind, "Kind", 120, false},
-    {MessageColumn::Position, "Position", 100, false},
-    {MessageColumn::Status, "Status", 140, false},
+    {MessageColumn::Source, "Source", 92, false},
+    {MessageColumn::Imei, "IMEI", 66, true},
+    {MessageColumn::Momsn, "MOMSN", 30, true},
+    {MessageColumn::Time, "Time", 90, false},
+    {MessageColumn::Kind, "Kind", 92, false},
+    {MessageColumn::Position, "Position", 86, false},
+    {MessageColumn::Status, "Status", 100, false},
 }};
 
 // The texts, tooltips and sort keys of one row's cells, read as the main

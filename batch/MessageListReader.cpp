@@ -33,8 +33,18 @@ public:
 
     void Take(WalkedInput walked) override { m_reader.Add(RowOf(std::move(walked))); }
     void FolderListed(std::size_t count) override { m_reader.m_total += count - 1; }
-    void FileDone() override { ++m_reader.m_done; }
+    // A file stopped inside keeps its bytes, to tell where the reading stopped.
+    void FileDone() override {
+        ++m_reader.m_done;
+        if (StopRequested()) return;
+        m_reader.m_fileBytesRead = 0;
+        m_reader.m_fileBytes = 0;
+    }
     bool StopRequested() const override { return m_stop.stop_requested(); }
+    void FileProgress(std::uint64_t bytesRead, std::uint64_t size) override {
+        m_reader.m_fileBytes = size;
+        m_reader.m_fileBytesRead = bytesRead;
+    }
 
 private:
     MessageListReader& m_reader;
@@ -55,6 +65,8 @@ MessageListReader::Progress MessageListReader::GetProgress() const {
     progress.cancelled = m_cancelled.load();
     progress.done = m_done.load();
     progress.total = m_total.load();
+    progress.fileBytesRead = m_fileBytesRead.load();
+    progress.fileBytes = m_fileBytes.load();
     return progress;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -22,6 +23,10 @@ public:
         std::size_t total = 0;  // files known so far; grows as folders are listed
         bool finished = false;  // nothing more will come
         bool cancelled = false;
+        // Inside a text of notifications being read: its bytes read so far
+        // and its size; both 0 between files. After a cancel, where it stopped.
+        std::uint64_t fileBytesRead = 0;
+        std::uint64_t fileBytes = 0;
     };
 
     explicit MessageListReader(std::vector<std::string> paths);  // starts reading
@@ -30,7 +35,10 @@ public:
     MessageListReader(const MessageListReader&) = delete;
     MessageListReader& operator=(const MessageListReader&) = delete;
 
-    // Stops soon; rows read so far stay to be taken.
+    // Asks the thread to stop and returns at once; it stops within a block of
+    // 64 KiB of the file it reads, even inside one line. Rows read so far
+    // stay to be taken. The destructor waits for the thread, so a window
+    // lets a cancelled reader go once GetProgress says `finished`.
     void Cancel();
     Progress GetProgress() const;
     // The rows read since the last call, in reading order. Once GetProgress
@@ -49,6 +57,8 @@ private:
     std::atomic<std::size_t> m_total{0};
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_cancelled{false};
+    std::atomic<std::uint64_t> m_fileBytesRead{0};
+    std::atomic<std::uint64_t> m_fileBytes{0};
     // Last, so that it is joined before the members it uses go.
     std::jthread m_thread;
 };

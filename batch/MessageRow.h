@@ -9,7 +9,7 @@
 // One message of the list: where it came from, its payload and decode, or
 // why it has none.
 struct MessageRow {
-    std::string source;  // what the list shows: the file's name, or "notification N" (N from 1, per text file)
+    std::string source;  // what the list shows: the file's name, or "<file>#<number>" for a notification (from 1)
     std::string input;   // how the command-line decoder is given the same message
     std::string imei;    // from a file name "<IMEI>_<MOMSN>.sbd" or a notification's labels, digits only
     std::string momsn;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/FollowRequest.h"
 #include "output/MapFamily.h"
 #include "output/ReportFormats.h"
 
@@ -20,4 +22,5 @@ struct CliOptions {
     MapFamily family = MapFamily::Zeb3;
     bool track = false;  // a line through the map positions, in input order
     std::vector<std::string> inputs;  // empty when the inputs come in lines
+    std::optional<FollowRequest> follow;  // in place of the inputs
 };

@@ -77,6 +77,58 @@ void CheckMapOptions(const ReportFormat& format, const CLI::Option* family, bool
     if (track) throw CLI::ValidationError("--track", MapFormatsOnly());
 }
 
+// Following: --follow and the options that only it takes.
+struct FollowOptionsRead {
+    CLI::Option* follow = nullptr;
+    std::vector<std::pair<const char*, CLI::Option*>> only;  // the options that need --follow
+    FollowRequest request;
+};
+
+void AddFollowOptions(CLI::App& app, FollowOptionsRead& read) {
+    FollowRequest& request = read.request;
+    read.follow = app.add_option("--follow", request.target);
+    read.only = {{"--new-only", app.add_flag("--new-only", request.newOnly)},
+                 {"--state", app.add_option("--state", request.statePath)},
+                 {"--output", app.add_option("--output", request.outputPath)},
+                 {"--poll", app.add_flag("--poll", request.poll)}};
+}
+
+// "text, json, csv or geojsonseq": the formats that a follower can write.
+std::string StreamingFormats() {
+    std::vector<std::string_view> names;
+    for (const ReportFormat& format : ReportFormats::All())
+        if (format.streams) names.push_back(format.name);
+    std::string text;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        text += index == 0 ? "" : index + 1 == names.size() ? " or " : ", ";
+        text += names[index];
+    }
+    return text;
+}
+
+void CheckFollowOptions(const FollowOptionsRead& read, const CliOptions& options, bool lines,
+                        const CLI::Option* inputs) {
+    if (read.follow->count() == 0) {
+        for (const auto& [name, option] : read.only)
+            if (option->count() > 0) throw CLI::ValidationError(name, "applies only to --follow");
+        return;
+    }
+    if (inputs->count() > 0)
+        throw CLI::ValidationError("--follow", "follows one folder or file; give no INPUT with it");
+    if (lines) throw CLI::ValidationError("--follow", "cannot be given with --lines");
+    if (!options.format->streams)
+        throw CLI::ValidationError(
+            "--follow", "writes each message as it arrives, and a " +
+                            std::string(options.format->name) +
+                            " file is whole only at its end, which following never reaches; "
+                            "give --format " + StreamingFormats());
+    if (options.track)
+        throw CLI::ValidationError("--track", "is drawn at the end, which following never reaches");
+    const FollowRequest& request = read.request;
+    if (!request.statePath.empty() && request.statePath == request.outputPath)
+        throw CLI::ValidationError("--state", "needs a file of its own, not the --output file");
+}
+
 std::string GnuFailureMessage(const CLI::App*, const CLI::Error& error) {
     return std::string(CommandLine::kProgramName) + ": " + error.what() + "\nTry '" +
            CommandLine::kProgramName + " --help' for more information.\n";
@@ -110,21 +162,26 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         ->check(BiasValidator(BiasAxis::Longitude));
     CLI::Option* inputs = app.add_option("INPUT", options.inputs);
     app.add_flag("--lines", lines);
+    FollowOptionsRead follow;
+    AddFollowOptions(app, follow);
 
     try {
         app.parse(argc, argv);
         if (lines && inputs->count() > 0)
             throw CLI::ValidationError("--lines", "reads the inputs from standard input; give no INPUT with it");
-        if (!lines && inputs->count() == 0) throw CLI::RequiredError("INPUT");
+        if (!lines && inputs->count() == 0 && follow.follow->count() == 0)
+            throw CLI::RequiredError("INPUT");
         options.format = &ChosenFormat(json, formatOption, formatName);
         options.family = NamedFamily(familyName);
         CheckMapOptions(*options.format, familyOption, options.track);
+        CheckFollowOptions(follow, options, lines, inputs);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error, out, err);
         return {std::nullopt, status == static_cast<int>(CLI::ExitCodes::Success) ? kExitSuccess
                                                                                   : kExitUsage};
     }
     options.source = lines ? InputSource::Lines : InputSource::Arguments;
+    if (follow.follow->count() > 0) options.follow = std::move(follow.request);
     // The validators have already refused any bias text that does not read.
     if (biasLatitude->count() > 0)
         options.biasLatitude = *BiasText::Read(BiasAxis::Latitude, biasLatitudeText);

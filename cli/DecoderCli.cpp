@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
+#include "cli/FollowRun.h"
 #include "intake/SystemStreamBuffer.h"
 #include "output/MapTally.h"
 #include "output/ReportWriter.h"
@@ -118,6 +119,7 @@ int DecoderCli::Run(int argc, const char* const* argv, std::istream& in, std::os
                     std::ostream& err) {
     const CommandLineResult commandLine = CommandLine::Parse(argc, argv, out, err);
     if (!commandLine.options) return commandLine.exitStatus;
+    if (commandLine.options->follow) return FollowRun::Run(*commandLine.options, out, err);
     return Decode(*commandLine.options, in, out, err);
 }
 

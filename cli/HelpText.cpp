@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zeb4decode-cli [OPTIONS] INPUT...\n"
     "       zeb4decode-cli [OPTIONS] --lines < INPUTS.txt\n"
+    "       zeb4decode-cli [OPTIONS] --follow FOLDER|FILE\n"
     "\n"
     "Decodes ZEB-1, ZEB-3 and BGAN status payloads as the Zeb4Decode window does, as\n"
     "readable text, JSON Lines or CSV, or as a map of the positions.\n"
@@ -43,7 +44,34 @@ constexpr const char* kOptions =
     "are still decoded) or the reports could not be written, 2 for a usage error.\n"
     "A reader that stops reading, such as head, ends the run quietly.\n";
 
+// Following: messages as they arrive.
+constexpr const char* kFollowOptions =
+    "\n"
+    "Following messages as they arrive:\n"
+    "  --follow PATH    print the messages of a folder or of a text of notifications\n"
+    "                   (a mailbox), then each one as it arrives, complete, until\n"
+    "                   Ctrl+C, SIGTERM or a closed output (exit status 0), in a\n"
+    "                   format that streams: %s\n"
+    "  --new-only       with --follow: skip what is there at the start\n"
+    "  --state FILE     with --follow: record in FILE what has been written, and go\n"
+    "                   on from there when started again with it\n"
+    "  --output FILE    with --follow: append the reports to FILE, not standard\n"
+    "                   output; with --state, a restart after a kill cuts off a\n"
+    "                   report half written, so FILE holds each message once\n"
+    "  --poll           with --follow: list the folder four times a second instead\n"
+    "                   of waiting for the system's notice (for network folders)\n";
+
 constexpr std::size_t kNameColumn = 21;
+
+// The formats that --follow takes come from the list of formats.
+std::string FollowOptionsText() {
+    std::string names;
+    for (const ReportFormat& format : ReportFormats::All())
+        if (format.streams) names += (names.empty() ? "" : ", ") + std::string(format.name);
+    std::string text = kFollowOptions;
+    text.replace(text.find("%s"), 2, names);
+    return text;
+}
 
 }  // namespace
 
@@ -55,5 +83,5 @@ std::string HelpText::Make() {
         line.resize(kNameColumn, ' ');
         text += line + std::string(format.summary) + "\n";
     }
-    return text + kOptions;
+    return text + kOptions + FollowOptionsText();
 }

@@ -337,6 +337,8 @@ void CDialog::KillTimer(int timerId) {
 
 void CDialog::OnTimer(int) {}
 
+void CDialog::OnInitMenuPopup(CMenu*, unsigned, bool) {}
+
 void CDialog::BringToFront() {
     DialogWindow* window = m_impl->Window();
     if (window == nullptr) return;

@@ -81,6 +81,10 @@ public:
 
     // The system-menu stand-in; nullptr when the template has no system menu.
     CMenu* GetSystemMenu();
+    // Called just before a popup menu shows (`systemMenu`: the window menu,
+    // with GetSystemMenu()), so its items can be brought up to date; the
+    // default does nothing.
+    virtual void OnInitMenuPopup(CMenu* menu, unsigned index, bool systemMenu);
 
     // Operations on one control; an unknown number is ignored (reads give
     // empty or false).

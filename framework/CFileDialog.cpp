@@ -53,8 +53,14 @@ FileDialogAnswer RunDialog(const FileDialogRequest& request, const FileFilter& f
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
+                       : (request.flags & kPickFolder) != 0       ? QFileDialog::Directory
                        : (request.flags & kAllowMultiSelect) != 0 ? QFileDialog::ExistingFiles
                                                                   : QFileDialog::ExistingFile);
+    if ((request.flags & kPickFolder) != 0) dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
+    QStringList history;
+    for (const std::string& folder : request.history) history.append(QString::fromStdString(folder));
+    if (!history.isEmpty()) dialog.setHistory(history);
     if (!request.open && (request.flags & kOverwritePrompt) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.NameFilters().isEmpty()) {
         dialog.setNameFilters(filter.NameFilters());
@@ -94,7 +100,7 @@ CFileDialog::CFileDialog(bool openFileDialog, std::string defaultExtension, std:
 
 int CFileDialog::DoModal() {
     m_paths.clear();
-    const FileDialogRequest request{m_open, m_flags, m_fileName, m_filter, m_filterIndex};
+    const FileDialogRequest request{m_open, m_flags, m_fileName, m_filter, m_filterIndex, m_initialFolder, m_history};
     const FileFilter filter(m_filter);
     const QString extension = QString::fromStdString(m_defaultExtension);
     FileDialogAnswer answer;
@@ -104,7 +110,7 @@ int CFileDialog::DoModal() {
     const int filters = static_cast<int>(filter.NameFilters().size());
     m_filterIndex = answer.filterIndex >= 1 && answer.filterIndex <= filters ? answer.filterIndex : 1;
     m_paths = std::move(answer.paths);
-    if (!m_open || (m_flags & kAllowMultiSelect) == 0) m_paths.resize(1);
+    if (!m_open || (m_flags & (kAllowMultiSelect | kPickFolder)) != kAllowMultiSelect) m_paths.resize(1);
     if (!m_open) m_paths.front() = WithExtension(m_paths.front(), filter.ExtensionOf(m_filterIndex, extension));
     return IDOK;
 }

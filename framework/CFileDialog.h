@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDialog;
@@ -10,6 +11,8 @@ enum FileDialogFlags : unsigned {
     kFileMustExist = 1,
     kAllowMultiSelect = 2,
     kOverwritePrompt = 4,
+    // Chooses a folder, not files (an open dialog only).
+    kPickFolder = 8,
 };
 
 // The modal dialog that chooses files to open or a file to save. The filter
@@ -31,6 +34,10 @@ public:
     // with (1 unless set).
     int GetFilterIndex() const;
     void SetFilterIndex(int filterIndex) { m_filterIndex = filterIndex; }
+    // The folder the dialog opens in, unless the file name names one.
+    void SetInitialFolder(std::string folder) { m_initialFolder = std::move(folder); }
+    // Folders the dialog offers to go back to, the latest first.
+    void SetHistory(std::vector<std::string> folders) { m_history = std::move(folders); }
 
 private:
     bool m_open;
@@ -41,6 +48,8 @@ private:
     CDialog* m_parent;
     std::vector<std::string> m_paths;
     int m_filterIndex = 1;
+    std::string m_initialFolder;
+    std::vector<std::string> m_history;
 };
 
 // What a file dialog is opened with, and what its user answers; for tests,
@@ -51,6 +60,8 @@ struct FileDialogRequest {
     std::string fileName;
     std::string filter;
     int filterIndex = 1;  // the filter the dialog opens with, from 1
+    std::string initialFolder;
+    std::vector<std::string> history;
 };
 
 struct FileDialogAnswer {

@@ -15,6 +15,19 @@ void CListCtrl::SetItemCount(int count) {
     if (ListViewWidget* widget = Widget()) widget->SetRowCount(count);
 }
 
+void CListCtrl::MoveRows(const std::vector<int>& moves, int count) {
+    if (ListViewWidget* widget = Widget()) widget->MoveRows(moves, count);
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+    ListViewWidget* widget = Widget();
+    return widget ? widget->ColumnWidth(column) : -1;
+}
+
+void CListCtrl::SetColumnWidth(int column, int pixels) {
+    if (ListViewWidget* widget = Widget()) widget->SetColumnWidth(column, pixels);
+}
+
 int CListCtrl::GetItemCount() const {
     ListViewWidget* widget = Widget();
     return widget ? widget->RowCount() : 0;

@@ -17,7 +17,14 @@ public:
     // Rows 0..count-1. The current row and the selection stay where they
     // are still rows.
     void SetItemCount(int count);
+    // The rows were put in another order, some taken away and some added:
+    // row r is now row moves[r] (-1: gone), of `count` rows. The current row
+    // and the selection go with their rows, without a notification.
+    void MoveRows(const std::vector<int>& moves, int count);
     int GetItemCount() const;
+    // A column's width in pixels (-1 for no such column), as the user left it.
+    int GetColumnWidth(int column) const;
+    void SetColumnWidth(int column, int pixels);
     // The current row; -1 for none.
     int GetCurSel() const;
     // Selects only `row`, makes it current and scrolls it into view, without

@@ -16,6 +16,9 @@ public:
 
     void AppendSeparator();
     void AppendItem(unsigned commandId, const std::string& text);
+    // Removes every item with this command number.
+    void RemoveItem(unsigned commandId);
+    void RemoveAllItems();
 
     const std::vector<Item>& GetItems() const;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/detail/Application.h"
+#include "framework/detail/DialogProfile.h"
 #include "framework/detail/HandlerBoundary.h"
 
 namespace {
@@ -78,4 +79,13 @@ std::string AppNameFromProgramPath(const std::string& programPath) {
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
+}
+
+std::string CWinApp::GetProfileString(const std::string& section, const std::string& entry,
+                                      const std::string& fallback) {
+    return DialogProfile::LoadValue(section, entry).value_or(fallback);
+}
+
+void CWinApp::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value) {
+    DialogProfile::SaveValue(section, entry, value);
 }

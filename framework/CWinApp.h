@@ -32,6 +32,13 @@ public:
     // Takes effect when Run starts the window system.
     void SetDesktopFileName(const std::string& name);
 
+    // Values kept between runs in the application's profile, beside the
+    // sizes of its resizable windows ($XDG_CONFIG_HOME/<AppName>/<AppName>.ini):
+    // `fallback` when there is none. Any bytes are kept as they are.
+    static std::string GetProfileString(const std::string& section, const std::string& entry,
+                                        const std::string& fallback = {});
+    static void WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
+
     const std::string& GetAppName() const;
     // The command-line arguments, the program's own name first.
     const std::vector<std::string>& GetArguments() const;

@@ -3,12 +3,14 @@
 #include "framework/CDataExchange.h"
 #include "framework/CDialog.h"
 #include "framework/CListCtrl.h"
+#include "framework/CProgressCtrl.h"
 #include "framework/CTabCtrl.h"
 #include "framework/IntegerText.h"
 #include "framework/MessageBox.h"
 #include "framework/detail/CDialogAccess.h"
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/ListViewWidget.h"
+#include "framework/detail/ProgressBarWidget.h"
 #include "framework/detail/TabControlWidget.h"
 
 namespace {
@@ -62,4 +64,11 @@ void DDX_Control(CDataExchange* pDX, int id, CListCtrl& control) {
     if (control.IsAttached()) return;
     CDialogImpl* impl = CDialogAccess::ImplOf(*pDX->m_pDlgWnd);
     if (auto* list = dynamic_cast<ListViewWidget*>(impl->Control(id))) control.Attach(list->Handle());
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CProgressCtrl& control) {
+    pDX->PrepareCtrl(id);
+    if (control.IsAttached()) return;
+    CDialogImpl* impl = CDialogAccess::ImplOf(*pDX->m_pDlgWnd);
+    if (auto* bar = dynamic_cast<ProgressBarWidget*>(impl->Control(id))) control.Attach(bar->Handle());
 }

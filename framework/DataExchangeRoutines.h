@@ -5,6 +5,7 @@
 
 class CDataExchange;
 class CListCtrl;
+class CProgressCtrl;
 class CTabCtrl;
 
 // The framework's exchange routines. Each registers its control with the
@@ -25,3 +26,4 @@ void DDX_Check(CDataExchange* pDX, int id, int& value);
 void DDX_Control(CDataExchange* pDX, int id, CTabCtrl& control);
 // Attaches `control` to the list numbered `id`.
 void DDX_Control(CDataExchange* pDX, int id, CListCtrl& control);
+void DDX_Control(CDataExchange* pDX, int id, CProgressCtrl& control);

@@ -26,6 +26,7 @@ enum class ControlKind {
     Icon,           // a static picture, drawn from the application icon
     ListView,       // a list in report view: columns with headings, rows the dialog gives
     StatusLine,     // one line of status text, shown as plain text
+    ProgressBar,    // how far a long piece of work has come
 };
 
 // Style bits of a control; combine with `|`.
@@ -86,4 +87,8 @@ struct DialogTemplate {
     std::string_view caption;
     std::uint32_t styles = kDialogDefault;
     std::span<const ControlTemplate> controls;
+    // A resizable dialog's size when it first opens, in dialog units; 0
+    // opens it at the template's size, which is always the least.
+    int openingWidth = 0;
+    int openingHeight = 0;
 };

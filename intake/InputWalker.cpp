@@ -99,16 +99,20 @@ void InputWalker::WalkOne(std::string_view input, std::string source, InputWalke
 }
 
 // One message per notification, named "<path>#<number>" as the file's
-// notifications are named one by one.
+// notifications are named one by one; the list shows "<file>#<number>".
 void InputWalker::WalkNotifications(std::string_view path, InputWalkerSink& sink) {
     if (m_mail.Walk(path, sink)) return;
     NotificationFile file{std::string(path)};
     if (!file.OpenError().empty()) return Fail(path, file.OpenError(), sink);
+    file.WatchReading([&sink](std::uint64_t bytesRead, std::uint64_t size) {
+        sink.FileProgress(bytesRead, size);
+        return !sink.StopRequested();
+    });
     FileNotification notification;
     while (!sink.StopRequested() && file.Next(notification)) {
         WalkedInput walked;
         walked.input = std::move(notification.inputName);
-        walked.source = "notification " + std::to_string(notification.number);
+        walked.source = NotificationFile::InputName(FileName(path), notification.number);
         walked.imei = std::move(notification.imei);
         walked.momsn = std::move(notification.momsn);
         walked.resolution = std::move(notification.resolution);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -19,8 +20,15 @@ public:
     virtual void FolderListed(std::size_t count) { static_cast<void>(count); }
     // One file, payload or failed input has been walked whole.
     virtual void FileDone() {}
-    // Asked between messages; true ends the walk early.
+    // Asked between messages, and before each block of a text of
+    // notifications is read; true ends the walk early, inside a file too.
     virtual bool StopRequested() const { return false; }
+    // How far the reading of a text of notifications has come, before each
+    // block of it is read: the bytes read so far and the file's size.
+    virtual void FileProgress(std::uint64_t bytesRead, std::uint64_t size) {
+        static_cast<void>(bytesRead);
+        static_cast<void>(size);
+    }
 };
 
 // Walks the inputs as the command line names them, for the command line and

@@ -21,8 +21,13 @@ LineReader::LineReader(std::istream& in, std::size_t lineLimit)
 
 bool LineReader::Fill() {
     if (m_atEnd) return false;
+    if (m_watch && !m_watch(m_bytesRead)) {
+        m_stopped = m_atEnd = true;
+        return false;
+    }
     m_begin = 0;
     m_end = ReadSome(m_in, m_buffer.data(), m_buffer.size(), m_error);
+    m_bytesRead += m_end;
     if (m_end == 0) m_atEnd = true;
     return m_end > 0;
 }
@@ -32,6 +37,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
     m_lineLength = 0;
     while (true) {
         if (m_begin == m_end && !Fill()) {
+            if (m_stopped) return Status::Stopped;
             if (!m_error.empty()) return Status::Failed;
             if (m_lineLength == 0) return Status::End;
             break;  // the last line has no line feed
@@ -45,6 +51,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         if (feed != nullptr && m_lineLength == 0 && length <= m_lineLimit) {
             m_begin += length + 1;
             m_lineLength = length;
+            m_consumed += length + 1;
             line = WithoutCarriageReturn(std::string_view(start, length));
             return Status::Line;
         }
@@ -54,9 +61,13 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         m_begin += length;
         if (feed != nullptr) {
             ++m_begin;
+            ++m_consumed;
             break;
         }
     }
+    m_consumed += m_lineLength;
     line = WithoutCarriageReturn(m_line);
     return m_lineLength > m_lineLimit ? Status::TooLong : Status::Line;
 }
+
+bool LineReader::AtEnd() { return m_begin == m_end && !Fill(); }

@@ -181,7 +181,6 @@ void MailFile::Take(Mail& mail) {
         if (part.kind == MailPart::Kind::Text) text.append(part.content).push_back('\n');
     GatewayReading gateway = GatewayText::Read(text, mail.subject);
     WalkedInput mailRow;
-    mailRow.source = "mail " + std::to_string(m_mails);
     mailRow.imei = std::move(gateway.imei);
     mailRow.momsn = std::move(gateway.momsn);
     mailRow.gateway = std::move(gateway.fields);
@@ -204,6 +203,8 @@ void MailFile::Take(Mail& mail) {
 WalkedInput& MailFile::Add(const WalkedInput& mailRow) {
     WalkedInput& row = m_pending.emplace_back(mailRow);
     row.input = NotificationFile::InputName(m_path, ++m_numbered);
+    // Named as a text's notifications are; an attachment's row shows its own name.
+    row.source = NotificationFile::InputName(InputWalker::FileName(m_path), m_numbered);
     return row;
 }
 

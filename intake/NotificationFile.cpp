@@ -86,22 +86,48 @@ NotificationFile::NotificationFile(std::string path) : m_path(std::move(path)) {
         return;
     }
     m_reader = std::make_unique<LineReader>(m_stream, kLineLimit);
+    std::error_code sizeError;
+    m_size = std::filesystem::file_size(file, sizeError);
+    if (sizeError) m_size = 0;
+}
+
+void NotificationFile::WatchReading(ReadingWatch watch) {
+    if (!m_reader) return;
+    if (!watch) return m_reader->WatchBlocks({});
+    m_reader->WatchBlocks([watch = std::move(watch), size = m_size](std::uint64_t bytesRead) {
+        return watch(bytesRead, size);
+    });
+}
+
+NotificationFile::NotificationFile(std::string path, NotificationResume resume)
+    : NotificationFile(std::move(path)) {
+    m_count = resume.count;
+    m_startOffset = m_resumeOffset = resume.offset;
+    if (m_reader && !m_stream.seekg(static_cast<std::streamoff>(resume.offset)))
+        m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read on from byte " +
+                      std::to_string(resume.offset);
 }
 
 NotificationFile::~NotificationFile() = default;
 
 bool NotificationFile::Next(FileNotification& notification) {
-    if (!m_reader || !m_readError.empty()) return false;
+    if (!m_reader || !m_readError.empty() || m_stopped) return false;
     Segment segment;
     if (m_pendingFromLine) {
         segment.Take(m_fromLine);
         m_pendingFromLine = false;
     }
     std::string_view line;
+    bool followed = false;
     while (true) {
+        const std::uint64_t lineStart = m_reader->Consumed();
         const LineReader::Status status = m_reader->Next(line);
         if (status == LineReader::Status::Failed) {
             m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read: " + m_reader->Error();
+            return false;
+        }
+        if (status == LineReader::Status::Stopped) {
+            m_stopped = true;
             return false;
         }
         if (status == LineReader::Status::End) break;
@@ -110,6 +136,9 @@ bool NotificationFile::Next(FileNotification& notification) {
         if (line.starts_with(kMailboxSeparator) && segment.anyLabel) {
             m_fromLine.assign(line);
             m_pendingFromLine = true;
+            // Read on from the separator, it begins the next notification.
+            m_resumeOffset = m_startOffset + lineStart;
+            followed = true;
             break;
         }
         if (line.starts_with(kMailboxSeparator)) segment.Clear();
@@ -117,6 +146,11 @@ bool NotificationFile::Next(FileNotification& notification) {
         if (line.find(kPayloadLabel) != std::string_view::npos) break;
     }
     if (!segment.anyLabel) return false;
+    if (!followed) {
+        m_resumeOffset = m_startOffset + m_reader->Consumed();
+        followed = !m_reader->AtEnd();
+    }
+    m_lastFollowed = followed;
     Emit(segment, notification);
     return true;
 }
@@ -128,6 +162,7 @@ void NotificationFile::Emit(Segment& segment, FileNotification& notification) {
         InputResolver::ResolveNotificationText(segment.keptLines, notification.inputName);
     notification.imei = DigitsOnly(FindLabelValue(segment.keptLines, "IMEI:"));
     notification.momsn = DigitsOnly(FindLabelValue(segment.keptLines, kMomsnLabel));
+    notification.labels = std::move(segment.keptLines);
 }
 
 std::string NotificationFile::NoNotificationMessage(std::string_view path) {

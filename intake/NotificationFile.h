@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,14 @@ struct FileNotification {
     InputResolution resolution;
     std::string imei;             // the "IMEI:" and "MOMSN:" values when they are digits only
     std::string momsn;
+    std::string labels;           // the first line of each label, as the file holds them
+};
+
+// Where a text that was read before goes on: after `count` notifications,
+// at byte `offset`.
+struct NotificationResume {
+    std::uint64_t offset = 0;
+    std::size_t count = 0;
 };
 
 // Where an input of the form "<path>#<number>" points.
@@ -40,6 +50,9 @@ public:
     // Opens `path`; only a regular file is opened, so a pipe or a device is
     // refused at once instead of blocking the reader.
     explicit NotificationFile(std::string path);
+    // Opens `path` to read on where an earlier reading stopped: notifications
+    // are numbered on from there.
+    NotificationFile(std::string path, NotificationResume resume);
     ~NotificationFile();
 
     // The message an attachment that cannot be opened gets, or empty.
@@ -50,6 +63,19 @@ public:
     bool Next(FileNotification& notification);
 
     const std::string& ReadError() const { return m_readError; }
+
+    // After Next: where a later reading goes on after the notification it
+    // gave, and whether any text follows that notification in the file yet
+    // (a text that is still being written may not have finished it).
+    NotificationResume Resume() const { return {m_resumeOffset, m_count}; }
+    bool LastFollowed() const { return m_lastFollowed; }
+
+    // Asked before each block of the file is read, with the bytes read so far
+    // and the file's size when it was opened; false stops the reading even
+    // inside a line of gigabytes: Next then gives false and Stopped() is true.
+    using ReadingWatch = std::function<bool(std::uint64_t bytesRead, std::uint64_t size)>;
+    void WatchReading(ReadingWatch watch);
+    bool Stopped() const { return m_stopped; }
     std::size_t Count() const { return m_count; }
     const std::string& Path() const { return m_path; }
 
@@ -71,6 +97,11 @@ private:
     std::string m_openError;
     std::string m_readError;
     std::size_t m_count = 0;
+    std::uint64_t m_size = 0;
+    bool m_stopped = false;
     bool m_pendingFromLine = false;
     std::string m_fromLine;
+    std::uint64_t m_startOffset = 0;
+    std::uint64_t m_resumeOffset = 0;
+    bool m_lastFollowed = false;
 };

@@ -26,5 +26,8 @@ struct ReportFormat {
     // A map of the positions: takes --family and --track, and leaves off the
     // messages that have no place on it.
     bool isMap;
+    // Each message's record is whole once written, with nothing to come at
+    // the end that it needs: a follower can write the messages as they come.
+    bool streams;
     std::unique_ptr<ReportWriter> (*make)(std::ostream& out, const WriterSettings& settings);
 };

@@ -6,6 +6,7 @@
 
 #include "output/CsvReport.h"
 #include "output/GeoJsonReport.h"
+#include "output/GeoJsonSeqReport.h"
 #include "output/GpxReport.h"
 #include "output/JsonReport.h"
 #include "output/KmlReport.h"
@@ -25,17 +26,20 @@ std::unique_ptr<ReportWriter> MakeMap(std::ostream& out, const WriterSettings& s
 
 // Add new formats here.
 constexpr std::array kFormats = {
-    ReportFormat{"text", "Text report", "txt", "the readable report (default)", false,
+    ReportFormat{"text", "Text report", "txt", "the readable report (default)", false, true,
                  &MakeStream<TextReport>},
-    ReportFormat{"json", "JSON Lines file", "jsonl", "JSON Lines, one object per input", false,
+    ReportFormat{"json", "JSON Lines file", "jsonl", "JSON Lines, one object per input", false, true,
                  &MakeStream<JsonReport>},
-    ReportFormat{"csv", "CSV file", "csv", "CSV, one row per input", false,
+    ReportFormat{"csv", "CSV file", "csv", "CSV, one row per input", false, true,
                  &MakeStream<CsvReport>},
-    ReportFormat{"geojson", "GeoJSON file", "geojson", "a map of the positions as GeoJSON", true,
+    ReportFormat{"geojson", "GeoJSON file", "geojson", "a map of the positions as GeoJSON", true, false,
                  &MakeMap<GeoJsonReport>},
-    ReportFormat{"kml", "KML file", "kml", "a map of the positions as KML", true,
+    ReportFormat{"geojsonseq", "GeoJSON Text Sequence file", "geojsons",
+                 "the positions as GeoJSON Text Sequences (RFC 8142)", true, true,
+                 &MakeMap<GeoJsonSeqReport>},
+    ReportFormat{"kml", "KML file", "kml", "a map of the positions as KML", true, false,
                  &MakeMap<KmlReport>},
-    ReportFormat{"gpx", "GPX file", "gpx", "a map of the positions as GPX", true,
+    ReportFormat{"gpx", "GPX file", "gpx", "a map of the positions as GPX", true, false,
                  &MakeMap<GpxReport>},
 };
 

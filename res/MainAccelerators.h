@@ -7,4 +7,6 @@
 inline constexpr AcceleratorEntry kMainAccelerators[] = {
     {"Ctrl+Shift+C", ID_COPY_REPORT},
     {"Ctrl+O", ID_OPEN_MESSAGES},
+    {"Ctrl+Shift+O", ID_OPEN_FOLDER},
+    {"F6", ID_OTHER_WINDOW},
 };

@@ -6,4 +6,14 @@ enum MessageListControlId : int {
     IDC_LIST_STATUS = 1201,
     IDC_EXPORT = 1202,
     IDC_EXPORT_SELECTED_ONLY = 1203,
+    IDC_LIST_FILTER = 1204,
+    IDC_LIST_PROGRESS = 1205,
+    IDC_STOP_WORK = 1206,  // stops the reading or the export under way
+};
+
+// The message list's keyboard commands.
+enum MessageListCommandId : int {
+    ID_SORT_FIRST = 32800,  // Ctrl+1 .. Ctrl+7: sort by that column; again turns the order
+    ID_SORT_LAST = 32806,
+    ID_FOCUS_FILTER = 32810,  // Ctrl+F
 };

@@ -14,6 +14,16 @@ enum StringId : int {
     IDS_READING_STOPPED = 112,    // the list's status line after the operator stopped the reading
     IDS_EXPORTED = 113,           // the list's status line after an export
     IDS_CANNOT_WRITE = 114,       // shown when an export file cannot be written
+    IDS_OPEN_FOLDER_ITEM = 115,   // the window-menu item that opens a folder in the message list
+    IDS_ROWS_SHOWN = 116,         // the list's status line while its filter holds rows back
+    IDS_READING_IN_FILE = 117,    // the list's status line while it reads a long text
+    IDS_EXPORTING = 118,          // the list's status line while it exports
+    IDS_EXPORTED_MAP = 119,       // the list's status line after an export to a map
+    IDS_EXPORT_STOPPED = 120,     // the list's status line after the operator stopped an export
+    IDS_NOT_EXPORTED = 121,       // the list's status line after an export that failed
+    IDS_NO_ROWS_SELECTED = 122,   // shown when the selected rows are to be exported and none is
+    IDS_NO_MESSAGE_IN_ROW = 123,  // the list's status line when the current row has no message
+    IDS_NO_ROWS_SHOWN = 124,      // shown when an export is asked of a list that shows no row
 };
 
 // Numbers of the dialog templates.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 12> kEntries{{
+constexpr std::array<std::pair<int, std::string_view>, 22> kEntries{{
     {IDS_ABOUTBOX, "&About Zeb4Decode..."},
     {IDS_LATITUDE_PROMPT, "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
     {IDS_LONGITUDE_PROMPT, "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
@@ -20,6 +20,17 @@ constexpr std::array<std::pair<int, std::string_view>, 12> kEntries{{
     {IDS_READING_STOPPED, "Stopped after %s of %s files.   Rows: %s   Messages: %s   Not read: %s"},
     {IDS_EXPORTED, "Exported %s rows to \"%s\"."},
     {IDS_CANNOT_WRITE, "Cannot write \"%s\": %s"},
+    {IDS_OPEN_FOLDER_ITEM, "Open &folder..."},
+    {IDS_ROWS_SHOWN, "%s of %s rows shown"},
+    {IDS_READING_IN_FILE, "Reading... %s of %s files; %s of %s of this file"},
+    {IDS_EXPORTING, "Exporting... %s of %s rows to \"%s\""},
+    {IDS_EXPORTED_MAP, "Exported %s to \"%s\" from %s rows."},
+    {IDS_EXPORT_STOPPED, "Export stopped: \"%s\" is as it was."},
+    {IDS_NOT_EXPORTED, "Nothing was exported: \"%s\" is as it was (%s)."},
+    {IDS_NO_ROWS_SELECTED,
+     "No row is selected. Select the rows to export, or untick \"Export the selected rows only\"."},
+    {IDS_NO_ROWS_SHOWN, "The list shows no row, so there is nothing to export."},
+    {IDS_NO_MESSAGE_IN_ROW, "%s has no message (%s); the main window still shows the one before."},
 }};
 
 }  // namespace

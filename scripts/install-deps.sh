@@ -19,7 +19,7 @@ packages=(
   python3-setuptools python3-wheel python3-pip python3-venv
   gdal-bin libxml2-dev
   locales lintian python3
-  xvfb xdotool
+  xvfb xdotool systemd openbox
   g++-mingw-w64-x86-64-posix wine64 wine
 )
 

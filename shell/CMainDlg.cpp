@@ -1,6 +1,7 @@
 #include "shell/CMainDlg.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "decode/HexDigits.h"
 #include "framework/ApplicationIcon.h"
@@ -20,6 +21,7 @@
 #include "intake/AttachmentFile.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CMessageListDlg.h"
+#include "shell/RecentInputs.h"
 #include "intake/PayloadText.h"
 
 namespace {
@@ -105,6 +107,8 @@ std::span<const MessageMapEntry> CMainDlg::GetMessageMap() const {
         Map::TabSelChange(IDC_RESULT_TABS, &CMainDlg::OnTcnSelchangeTab),
         Map::Command(ID_COPY_REPORT, &CMainDlg::OnCopyReport),
         Map::Command(ID_OPEN_MESSAGES, &CMainDlg::OnOpenMessages),
+        Map::Command(ID_OPEN_FOLDER, &CMainDlg::OnOpenFolder),
+        Map::Command(ID_OTHER_WINDOW, &CMainDlg::OnOtherWindow),
         Map::Command(ID_BIAS_TAKEN, &CMainDlg::TellListPositionReading),
         Map::SysCommand(&CMainDlg::OnSysCommand),
     };
@@ -118,6 +122,14 @@ const char* CMainDlg::GetRuntimeClassName() const {
 void CMainDlg::OnSysCommand(unsigned id, long param) {
     if ((id & 0xFFF0u) == IDM_OPEN_MESSAGES) {
         OnOpenMessages();
+        return;
+    }
+    if ((id & 0xFFF0u) == IDM_OPEN_FOLDER) {
+        OnOpenFolder();
+        return;
+    }
+    if (const std::optional<std::string> recent = RecentInputs::FromCommand(id)) {
+        OpenMessageList({*recent});
         return;
     }
     if ((id & 0xFFF0u) != IDM_ABOUTBOX) {
@@ -166,13 +178,21 @@ void CMainDlg::ShowCurrentPage() {
 }
 
 void CMainDlg::AppendAboutItem() {
-    CMenu* systemMenu = GetSystemMenu();
-    if (systemMenu == nullptr) return;
+    if (CMenu* systemMenu = GetSystemMenu()) FillSystemMenu(*systemMenu);
+}
+
+// The opening items, the last inputs opened among them, before the About item.
+void CMainDlg::FillSystemMenu(CMenu& menu) {
     const std::string_view aboutText = StringTable::Load(IDS_ABOUTBOX);
+    menu.RemoveAllItems();
     if (aboutText.empty()) return;
-    systemMenu->AppendSeparator();
-    systemMenu->AppendItem(IDM_OPEN_MESSAGES, std::string(StringTable::Load(IDS_OPEN_ITEM)));
-    systemMenu->AppendItem(IDM_ABOUTBOX, std::string(aboutText));
+    menu.AppendSeparator();
+    RecentInputs::AppendOpeningItems(menu);
+    menu.AppendItem(IDM_ABOUTBOX, std::string(aboutText));
+}
+
+void CMainDlg::OnInitMenuPopup(CMenu* menu, unsigned, bool systemMenu) {
+    if (systemMenu && menu != nullptr) FillSystemMenu(*menu);
 }
 
 // A page that cannot be created stays without a window: its decode still
@@ -313,11 +333,26 @@ void CMainDlg::OnCopyReport() {
     Clipboard::SetText(MessageTextReport::Text(HexDigits(m_message.payload), m_timeText, m_esnText, m_message));
 }
 
+// The dialogs open where the list was last opened from, and offer the
+// folders of the last inputs.
 void CMainDlg::OnOpenMessages() {
     CFileDialog dialog(true, "", "", kFileMustExist | kAllowMultiSelect, std::string(StringTable::Load(IDS_OPEN_FILTER)),
                        this);
+    dialog.SetInitialFolder(RecentInputs::LastFolder());
     if (dialog.DoModal() != IDOK) return;
     OpenMessageList(dialog.GetPathNames());
+}
+
+void CMainDlg::OnOpenFolder() {
+    CFileDialog dialog(true, "", "", kFileMustExist | kPickFolder, "", this);
+    dialog.SetInitialFolder(RecentInputs::LastFolder());
+    if (dialog.DoModal() != IDOK) return;
+    OpenMessageList(dialog.GetPathNames());
+}
+
+// F6 goes to the list and back, with or without a window manager to switch.
+void CMainDlg::OnOtherWindow() {
+    if (m_messageList && m_messageList->IsWindowVisible()) m_messageList->BringToFront();
 }
 
 void CMainDlg::OpenMessageList(const std::vector<std::string>& paths) {

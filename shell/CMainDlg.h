@@ -16,6 +16,7 @@
 #include "shell/CIllMsgDlg.h"
 
 class CAboutDlg;
+class CMenu;
 class CMessageListDlg;
 
 // The program's window: the payload box, the Time and ESN boxes, and the two
@@ -30,8 +31,10 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
     const char* GetRuntimeClassName() const override;
-    // The About item opens the About box; everything else is the default.
+    // The About item opens the About box, the opening items the message
+    // list; everything else is the default.
     void OnSysCommand(unsigned id, long param) override;
+    void OnInitMenuPopup(CMenu* menu, unsigned index, bool systemMenu) override;
 
     // Brings the payload text into shape, decodes it when it holds a
     // payload, writes the fields and shows the page that fits.
@@ -85,6 +88,7 @@ protected:
 
 private:
     void AppendAboutItem();
+    void FillSystemMenu(CMenu& menu);
     void CreatePages();
     void InsertTabs();
     void NamePages();
@@ -97,6 +101,8 @@ private:
     void OnTcnSelchangeTab();
     void OnCopyReport();
     void OnOpenMessages();
+    void OnOpenFolder();
+    void OnOtherWindow();
     // The list's position column reads the message as the tab on show
     // does, with the bias the report page holds.
     void TellListPositionReading();

@@ -1,34 +1,43 @@
 #include "shell/CMessageListDlg.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <initializer_list>
+#include <cctype>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
-#include "batch/MessageListExport.h"
+#include "batch/MessageListExporter.h"
 #include "batch/MessageListReader.h"
 #include "output/ReportFormats.h"
 #include "framework/CFileDialog.h"
+#include "framework/CMenu.h"
+#include "framework/CWinApp.h"
 #include "framework/DataExchangeRoutines.h"
 #include "framework/MessageBox.h"
+#include "res/MessageListAccelerators.h"
 #include "res/MessageListIds.h"
 #include "res/ResourceIds.h"
+#include "res/ShellIds.h"
 #include "res/StringTable.h"
+#include "shell/ListStatusText.h"
+#include "shell/RecentInputs.h"
 
 namespace {
 
-constexpr int kReadTimer = 1;
+constexpr int kPollTimer = 1;
 // Often enough that rows appear as they are read, seldom enough that the
 // window spends its time answering the operator.
-constexpr int kReadPollMilliseconds = 50;
+constexpr int kPollMilliseconds = 50;
+constexpr int kProgressSteps = 1000;
 
 // The save dialog offers every format, in the format list's order, and
 // opens with CSV, the one a spreadsheet or a script reads.
 constexpr std::string_view kDefaultExportFormat = "csv";
+
+constexpr const char* kProfileSection = "MessageList";
+constexpr const char* kColumnWidthsEntry = "ColumnWidths";
+
+using Text = ListStatusText;
 
 std::string ExportFilter() {
     std::string filter;
@@ -46,39 +55,26 @@ int FilterIndexOf(std::string_view name) {
     return 1;
 }
 
-// A count as the status line shows it: 10,000.
-std::string CountText(std::size_t count) {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) text += ',';
-        text += digits[at];
+// The extension typed chooses the format when it names one, whatever file
+// type the dialog showed: "e2.kml" is a KML file.
+const ReportFormat& ExportFormat(const std::string& path, int filterIndex) {
+    const auto formats = ReportFormats::All();
+    const std::string name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
+        std::string extension = name.substr(dot + 1);
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const ReportFormat& format : formats)
+            if (format.extension == extension) return format;
     }
-    return text;
-}
-
-// A string-table format with each "%s" in turn replaced by a value.
-std::string Format(int formatId, std::initializer_list<std::string> values) {
-    const std::string_view format = StringTable::Load(formatId);
-    std::string text;
-    auto value = values.begin();
-    for (std::size_t at = 0; at < format.size(); ++at) {
-        if (format.compare(at, 2, "%s") == 0 && value != values.end()) {
-            text += *value++;
-            ++at;
-        } else {
-            text += format[at];
-        }
-    }
-    return text;
-}
-
-MessageColumn ColumnAt(int column) {
-    return kMessageColumns[static_cast<std::size_t>(column)].column;
+    return formats[static_cast<std::size_t>(std::clamp(filterIndex, 1, static_cast<int>(formats.size())) - 1)];
 }
 
 bool IsColumn(int column) {
     return column >= 0 && static_cast<std::size_t>(column) < kMessageColumns.size();
+}
+
+MessageColumn ColumnAt(int column) {
+    return kMessageColumns[static_cast<std::size_t>(column)].column;
 }
 
 }  // namespace
@@ -86,20 +82,29 @@ bool IsColumn(int column) {
 CMessageListDlg::CMessageListDlg(CDialog* owner, ShowRow showRow)
     : CDialog(IDD_MESSAGE_LIST, owner), m_showRow(std::move(showRow)) {}
 
-// The reader's thread is stopped and joined before the rows it fills go.
-CMessageListDlg::~CMessageListDlg() = default;
+// Every thread is told to stop before any is waited for, so the waits
+// overlap; each stops within a block of its file or a row of its export.
+CMessageListDlg::~CMessageListDlg() {
+    if (IsWindowCreated() && IsWindowVisible()) SaveColumnWidths();
+    if (m_reader) m_reader->Cancel();
+    for (const auto& reader : m_retired) reader->Cancel();
+    if (m_exporter) m_exporter->Cancel();
+}
 
 bool CMessageListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InsertColumns();
+    LoadColumnWidths();
     DragAcceptFiles(true);
-    m_list.SetItemCount(static_cast<int>(m_order.size()));
-    m_list.SetSortIndicator(m_sortColumn, m_sortAscending);
+    LoadAccelerators(kMessageListAccelerators);
+    m_list.SetItemCount(static_cast<int>(m_view.ShownCount()));
+    m_list.SetSortIndicator(m_view.SortColumn(), m_view.SortAscending());
     return true;
 }
 
 void CMessageListDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_MESSAGE_LIST, m_list);
+    DDX_Control(pDX, IDC_LIST_PROGRESS, m_progress);
 }
 
 std::span<const MessageMapEntry> CMessageListDlg::GetMessageMap() const {
@@ -107,7 +112,15 @@ std::span<const MessageMapEntry> CMessageListDlg::GetMessageMap() const {
     static const MessageMapEntry kEntries[] = {
         Map::ListCurrentChange(IDC_MESSAGE_LIST, &CMessageListDlg::OnListCurrentChange),
         Map::ListColumnClick(IDC_MESSAGE_LIST, &CMessageListDlg::OnListColumnClick),
+        Map::EditChange(IDC_LIST_FILTER, &CMessageListDlg::OnEnChangeFilter),
         Map::ButtonClicked(IDC_EXPORT, &CMessageListDlg::OnBnClickedExport),
+        Map::ButtonClicked(IDC_STOP_WORK, &CMessageListDlg::OnBnClickedStopWork),
+        Map::CommandRange(ID_SORT_FIRST, ID_SORT_LAST, &CMessageListDlg::OnSortCommand),
+        Map::Command(ID_FOCUS_FILTER, &CMessageListDlg::OnFocusFilter),
+        Map::CommandRange(ID_OPEN_MESSAGES, ID_OPEN_MESSAGES, &CMessageListDlg::OnOpenCommand),
+        Map::CommandRange(ID_OPEN_FOLDER, ID_OPEN_FOLDER, &CMessageListDlg::OnOpenCommand),
+        Map::Command(ID_OTHER_WINDOW, &CMessageListDlg::OnOtherWindow),
+        Map::SysCommand(&CMessageListDlg::OnSysCommand),
     };
     return kEntries;
 }
@@ -122,172 +135,301 @@ void CMessageListDlg::InsertColumns() {
         m_list.InsertColumn(index++, std::string(info.heading), info.widthInDialogUnits, info.rightAligned);
 }
 
+// The widths the operator left the columns at, kept with the list's size.
+void CMessageListDlg::LoadColumnWidths() {
+    std::istringstream widths(CWinApp::GetProfileString(kProfileSection, kColumnWidthsEntry));
+    std::string width;
+    for (int column = 0; std::getline(widths, width, ',') && IsColumn(column); ++column) {
+        const int pixels = std::atoi(width.c_str());
+        if (pixels > 0 && pixels < 10000) m_list.SetColumnWidth(column, pixels);
+    }
+}
+
+void CMessageListDlg::SaveColumnWidths() {
+    std::string widths;
+    for (int column = 0; IsColumn(column); ++column) {
+        const int pixels = m_list.GetColumnWidth(column);
+        if (pixels <= 0) return;
+        widths += (column > 0 ? "," : "") + std::to_string(pixels);
+    }
+    CWinApp::WriteProfileString(kProfileSection, kColumnWidthsEntry, widths);
+}
+
 void CMessageListDlg::Open(std::vector<std::string> paths) {
     if (!IsWindowCreated()) Create(GetParent());
-    m_reader.reset();
-    m_rows.clear();
-    m_order.clear();
-    m_filesRead = m_filesKnown = 0;
-    m_stopped = false;
+    if (m_reader) {
+        m_reader->Cancel();
+        m_retired.push_back(std::move(m_reader));
+    }
+    m_view.ClearRows();
     m_list.SetItemCount(0);
+    RecentInputs::Record(paths);
+    m_filesKnown = paths.size();
+    m_filesRead = 0;
+    m_fileBytesRead = m_fileBytes = 0;
+    m_stopped = false;
+    m_note.clear();
     m_reader = std::make_unique<MessageListReader>(std::move(paths));
-    SetTimer(kReadTimer, kReadPollMilliseconds);
-    ShowReadingStatus();
+    SetTimer(kPollTimer, kPollMilliseconds);
+    UpdateStatus();
     BringToFront();
 }
 
 void CMessageListDlg::SetPositionReading(MapFamily family, std::int32_t biasLatitude, std::int32_t biasLongitude) {
-    if (family == m_columns.Family() && biasLatitude == m_biasLatitude && biasLongitude == m_biasLongitude) return;
-    m_columns = MessageColumns(family, biasLatitude, biasLongitude);
+    if (family == m_view.Columns().Family() && biasLatitude == m_biasLatitude && biasLongitude == m_biasLongitude)
+        return;
     m_biasLatitude = biasLatitude;
     m_biasLongitude = biasLongitude;
-    if (m_sortColumn >= 0) SortRows();
+    ApplyMoves(m_view.SetColumns(MessageColumns(family, biasLatitude, biasLongitude)));
     m_list.RedrawAll();
+    UpdateStatus();
 }
 
 bool CMessageListDlg::IsReading() const {
     return m_reader != nullptr;
 }
 
-const MessageRow& CMessageListDlg::RowAt(int listRow) const {
-    return m_rows[m_order[static_cast<std::size_t>(listRow)]];
+bool CMessageListDlg::IsExporting() const {
+    return m_exporter != nullptr;
+}
+
+const MessageRow* CMessageListDlg::CurrentRow() const {
+    const int row = m_list.GetCurSel();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_view.ShownCount()) return nullptr;
+    return &m_view.Shown(static_cast<std::size_t>(row));
 }
 
 std::string CMessageListDlg::OnGetListItemText(int listId, int row, int column) const {
-    if (listId != IDC_MESSAGE_LIST || row < 0 || static_cast<std::size_t>(row) >= m_order.size() || !IsColumn(column))
+    if (listId != IDC_MESSAGE_LIST || row < 0 || static_cast<std::size_t>(row) >= m_view.ShownCount() ||
+        !IsColumn(column))
         return {};
-    return m_columns.Text(RowAt(row), ColumnAt(column));
+    return m_view.Columns().Text(m_view.Shown(static_cast<std::size_t>(row)), ColumnAt(column));
 }
 
 std::string CMessageListDlg::OnGetListItemToolTip(int listId, int row, int column) const {
-    if (listId != IDC_MESSAGE_LIST || row < 0 || static_cast<std::size_t>(row) >= m_order.size() || !IsColumn(column))
+    if (listId != IDC_MESSAGE_LIST || row < 0 || static_cast<std::size_t>(row) >= m_view.ShownCount() ||
+        !IsColumn(column))
         return {};
-    return m_columns.ToolTip(RowAt(row), ColumnAt(column));
+    return m_view.Columns().ToolTip(m_view.Shown(static_cast<std::size_t>(row)), ColumnAt(column));
 }
 
+// A message box shown from here runs a loop of its own, in which this timer
+// fires again: a poll never runs inside another.
 void CMessageListDlg::OnTimer(int timerId) {
-    if (timerId != kReadTimer || !m_reader) return;
-    TakeReadRows();
-    if (m_reader && m_reader->GetProgress().finished) {
-        KillTimer(kReadTimer);
+    if (timerId != kPollTimer || m_polling) return;
+    m_polling = true;
+    if (m_reader) {
+        const bool finished = m_reader->GetProgress().finished;
         TakeReadRows();
-        m_reader.reset();
+        if (finished) m_reader.reset();
     }
-    ShowReadingStatus();
+    std::erase_if(m_retired, [](const auto& reader) { return reader->GetProgress().finished; });
+    if (m_exporter && m_exporter->GetOutcome().finished) FinishExport();
+    if (!m_reader && !m_exporter && m_retired.empty()) KillTimer(kPollTimer);
+    UpdateStatus();
+    m_polling = false;
 }
 
 void CMessageListDlg::TakeReadRows() {
     const MessageListReader::Progress progress = m_reader->GetProgress();
     m_filesRead = progress.done;
-    m_filesKnown = progress.total;
+    m_filesKnown = std::max(m_filesKnown, progress.total);
+    m_fileBytesRead = progress.fileBytesRead;
+    m_fileBytes = progress.fileBytes;
     std::vector<MessageRow> rows = m_reader->TakeRows();
-    if (rows.empty()) return;
-    for (MessageRow& row : rows) {
-        m_order.push_back(m_rows.size());
-        m_rows.push_back(std::move(row));
-    }
-    // The new rows come last, so the current row stays where it is until
-    // the sort moves it.
-    m_list.SetItemCount(static_cast<int>(m_order.size()));
-    if (m_sortColumn >= 0) SortRows();
+    if (!rows.empty()) ApplyMoves(m_view.Add(std::move(rows)));
 }
 
+// Rows only added at the end keep the list as it is; any other change moves
+// the current and selected rows with their messages.
+void CMessageListDlg::ApplyMoves(const RowMoves& moves) {
+    if (moves.appendedOnly) {
+        m_list.SetItemCount(moves.count);
+        return;
+    }
+    m_list.MoveRows(moves.moves, moves.count);
+    m_list.RedrawAll();
+}
+
+// The thread is told to stop and let go: the window never waits for it.
 void CMessageListDlg::StopReading() {
     if (!m_reader) return;
     m_reader->Cancel();
-    KillTimer(kReadTimer);
     TakeReadRows();
-    m_reader.reset();
+    m_retired.push_back(std::move(m_reader));
     m_stopped = true;
-    ShowReadingStatus();
+    UpdateStatus();
 }
 
-void CMessageListDlg::ShowReadingStatus() {
-    const auto messages = static_cast<std::size_t>(
-        std::count_if(m_rows.begin(), m_rows.end(), [](const MessageRow& row) { return row.message.has_value(); }));
-    const std::string rows = CountText(m_rows.size());
-    const std::string read = CountText(messages);
-    const std::string notRead = CountText(m_rows.size() - messages);
-    std::string status;
-    if (m_reader) status = Format(IDS_READING_PROGRESS, {CountText(m_filesRead), CountText(m_filesKnown)});
-    else if (m_stopped)
-        status = Format(IDS_READING_STOPPED, {CountText(m_filesRead), CountText(m_filesKnown), rows, read, notRead});
-    else status = Format(IDS_LIST_SUMMARY, {rows, read, notRead});
+void CMessageListDlg::StopWork() {
+    if (m_reader) StopReading();
+    else if (m_exporter) m_exporter->Cancel();
+}
+
+std::string CMessageListDlg::WorkText() const {
+    if (m_exporter) {
+        const MessageListExporter::Outcome outcome = m_exporter->GetOutcome();
+        return Text::Format(IDS_EXPORTING,
+                            {Text::Count(outcome.rowsWritten), Text::Count(outcome.rowsTotal), m_exporter->Path()});
+    }
+    if (!m_reader) return {};
+    if (m_fileBytes > 0)
+        return Text::Format(IDS_READING_IN_FILE, {Text::Count(m_filesRead), Text::Count(m_filesKnown),
+                                                  Text::Bytes(m_fileBytesRead), Text::Bytes(m_fileBytes)});
+    return Text::Format(IDS_READING_PROGRESS, {Text::Count(m_filesRead), Text::Count(m_filesKnown)});
+}
+
+int CMessageListDlg::WorkProgress() const {
+    if (m_exporter) {
+        const MessageListExporter::Outcome outcome = m_exporter->GetOutcome();
+        return outcome.rowsTotal == 0 ? 0 : static_cast<int>(kProgressSteps * outcome.rowsWritten / outcome.rowsTotal);
+    }
+    const double inFile = m_fileBytes > 0 ? static_cast<double>(m_fileBytesRead) / static_cast<double>(m_fileBytes) : 0;
+    const double done = (static_cast<double>(m_filesRead) + inFile) / static_cast<double>(std::max<std::size_t>(m_filesKnown, 1));
+    return std::clamp(static_cast<int>(done * kProgressSteps), 0, kProgressSteps);
+}
+
+void CMessageListDlg::UpdateStatus() {
+    if (!IsWindowCreated()) return;
+    const bool working = m_reader || m_exporter;
+    std::string status = WorkText();
+    if (status.empty()) status = m_note;
+    if (status.empty()) {
+        const std::string rows = Text::Count(m_view.TotalCount());
+        const std::string read = Text::Count(m_view.MessageCount());
+        const std::string notRead = Text::Count(m_view.TotalCount() - m_view.MessageCount());
+        status = m_stopped ? Text::Format(IDS_READING_STOPPED,
+                                          {Text::Count(m_filesRead), Text::Count(m_filesKnown), rows, read, notRead})
+                           : Text::Format(IDS_LIST_SUMMARY, {rows, read, notRead});
+    }
+    if (m_view.IsFiltered())
+        status = Text::Format(IDS_ROWS_SHOWN, {Text::Count(m_view.ShownCount()), Text::Count(m_view.TotalCount())}) +
+                 "   " + status;
     SetControlText(IDC_LIST_STATUS, status);
+    m_progress.SetRange32(0, kProgressSteps);
+    m_progress.SetPos(working ? WorkProgress() : 0);
+    ShowControl(IDC_LIST_PROGRESS, working ? SW_SHOW : SW_HIDE);
+    ShowControl(IDC_STOP_WORK, working ? SW_SHOW : SW_HIDE);
+    EnableControl(IDC_EXPORT, !working);
 }
 
-// Sorts by the chosen column, keeping the current row's message current.
+// Sorts by the chosen column; the rows made current and selected stay so.
 // Equal keys keep their reading order.
-void CMessageListDlg::SortRows() {
-    const int currentRow = m_list.GetCurSel();
-    const std::size_t current = currentRow >= 0 ? m_order[static_cast<std::size_t>(currentRow)] : m_rows.size();
-    const MessageColumn column = ColumnAt(m_sortColumn);
-    std::vector<SortKey> keys;
-    keys.reserve(m_rows.size());
-    for (const MessageRow& row : m_rows) keys.push_back(m_columns.Key(row, column));
-    std::sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
-        if (SortKey::Before(keys[a], keys[b], m_sortAscending)) return true;
-        if (SortKey::Before(keys[b], keys[a], m_sortAscending)) return false;
-        return a < b;
-    });
-    m_list.RedrawAll();
-    if (current == m_rows.size()) return;
-    const auto at = std::find(m_order.begin(), m_order.end(), current);
-    const int newRow = static_cast<int>(at - m_order.begin());
-    if (newRow != currentRow) m_list.SetCurSel(newRow);
+void CMessageListDlg::SortBy(int column) {
+    if (!IsColumn(column)) return;
+    const bool ascending = column == m_view.SortColumn() ? !m_view.SortAscending() : true;
+    ApplyMoves(m_view.SetSort(column, ascending));
+    m_list.SetSortIndicator(m_view.SortColumn(), m_view.SortAscending());
 }
 
 void CMessageListDlg::OnListCurrentChange() {
-    const int row = m_list.GetCurSel();
-    if (row < 0 || static_cast<std::size_t>(row) >= m_order.size()) return;
-    const MessageRow& shown = RowAt(row);
-    if (shown.resolved && m_showRow) m_showRow(shown);
+    const MessageRow* shown = CurrentRow();
+    if (shown == nullptr) return;
+    if (shown->resolved) {
+        m_note.clear();
+        if (m_showRow) m_showRow(*shown);
+    } else {
+        // Nothing to show: the main window keeps its message, and says so here.
+        m_note = Text::Format(IDS_NO_MESSAGE_IN_ROW, {m_view.Columns().Text(*shown, MessageColumn::Source),
+                                                      m_view.Columns().Text(*shown, MessageColumn::Status)});
+    }
+    UpdateStatus();
 }
 
 void CMessageListDlg::OnListColumnClick(unsigned column) {
-    if (!IsColumn(static_cast<int>(column))) return;
-    const int clicked = static_cast<int>(column);
-    m_sortAscending = clicked == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = clicked;
-    m_list.SetSortIndicator(m_sortColumn, m_sortAscending);
-    SortRows();
+    SortBy(static_cast<int>(column));
 }
 
+void CMessageListDlg::OnSortCommand(unsigned id) {
+    SortBy(static_cast<int>(id) - ID_SORT_FIRST);
+}
+
+void CMessageListDlg::OnEnChangeFilter() {
+    ApplyMoves(m_view.SetFilter(GetControlText(IDC_LIST_FILTER)));
+    m_note.clear();
+    UpdateStatus();
+}
+
+void CMessageListDlg::OnFocusFilter() {
+    GotoDlgCtrl(IDC_LIST_FILTER);
+    SelectAllText(IDC_LIST_FILTER);
+}
+
+void CMessageListDlg::OnOpenCommand(unsigned id) {
+    if (CDialog* owner = GetParent()) owner->SendCommand(static_cast<int>(id));
+}
+
+void CMessageListDlg::OnOtherWindow() {
+    if (CDialog* owner = GetParent()) owner->BringToFront();
+}
+
+// The rows shown, in the order shown, or those of them selected.
 std::vector<const MessageRow*> CMessageListDlg::RowsToExport() const {
     std::vector<const MessageRow*> rows;
     if (IsDlgButtonChecked(IDC_EXPORT_SELECTED_ONLY) != 0) {
-        for (int row : m_list.GetSelectedRows()) rows.push_back(&RowAt(row));
+        for (int row : m_list.GetSelectedRows())
+            if (static_cast<std::size_t>(row) < m_view.ShownCount()) rows.push_back(&m_view.Shown(static_cast<std::size_t>(row)));
         return rows;
     }
-    for (std::size_t index : m_order) rows.push_back(&m_rows[index]);
+    for (std::size_t place = 0; place < m_view.ShownCount(); ++place) rows.push_back(&m_view.Shown(place));
     return rows;
 }
 
 // The file is written in the order the list shows, with the reading and the
-// bias the position column shows.
+// bias the position column shows, from rows that are all read: Export waits
+// for the reading to end or be stopped.
 void CMessageListDlg::OnBnClickedExport() {
+    if (IsReading() || IsExporting()) return;
+    const std::vector<const MessageRow*> rows = RowsToExport();
+    // A file of no rows would be a file without a word of why.
+    if (rows.empty()) {
+        const bool selectedOnly = IsDlgButtonChecked(IDC_EXPORT_SELECTED_ONLY) != 0;
+        AfxMessageBox(std::string(StringTable::Load(selectedOnly ? IDS_NO_ROWS_SELECTED : IDS_NO_ROWS_SHOWN)));
+        return;
+    }
     CFileDialog dialog(false, std::string(kDefaultExportFormat), "messages.csv", kOverwritePrompt, ExportFilter(),
                        this);
     dialog.SetFilterIndex(FilterIndexOf(kDefaultExportFormat));
+    dialog.SetInitialFolder(RecentInputs::LastFolder());
     if (dialog.DoModal() != IDOK) return;
-    const std::string path = dialog.GetPathName();
-    const auto formats = ReportFormats::All();
-    const int filter = std::clamp(dialog.GetFilterIndex(), 1, static_cast<int>(formats.size()));
-    const std::vector<const MessageRow*> rows = RowsToExport();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    MessageListExportResult result;
-    if (out.is_open())
-        result = ExportMessageRows(rows, formats[static_cast<std::size_t>(filter - 1)], m_columns.Family(),
-                                   m_biasLatitude, m_biasLongitude, out);
-    if (!result.written || !out.flush().good()) {
-        AfxMessageBox(Format(IDS_CANNOT_WRITE, {path, std::strerror(errno)}));
-        return;
+    MessageListExporter::Request request;
+    request.path = dialog.GetPathName();
+    request.format = &ExportFormat(request.path, dialog.GetFilterIndex());
+    request.family = m_view.Columns().Family();
+    request.biasLatitude = m_biasLatitude;
+    request.biasLongitude = m_biasLongitude;
+    request.rows.reserve(rows.size());
+    for (const MessageRow* row : rows) request.rows.push_back(MessageListExporter::ExportCopy(*row));
+    m_exportToMap = request.format->isMap;
+    m_note.clear();
+    m_exporter = std::make_unique<MessageListExporter>(std::move(request));
+    SetTimer(kPollTimer, kPollMilliseconds);
+    UpdateStatus();
+}
+
+// A failure leaves no word of an earlier success on the status line.
+void CMessageListDlg::FinishExport() {
+    const std::unique_ptr<MessageListExporter> exporter = std::move(m_exporter);
+    const MessageListExporter::Outcome outcome = exporter->GetOutcome();
+    const std::string& path = exporter->Path();
+    if (outcome.written && m_exportToMap && outcome.tally) {
+        const std::size_t placed = outcome.tally->placed;
+        m_note = Text::Format(IDS_EXPORTED_MAP, {Text::Count(placed) + (placed == 1 ? " placemark" : " placemarks"),
+                                                 path, Text::Count(outcome.rowsWritten)});
+        if (const std::string leftOff = outcome.tally->LeftOffText(); !leftOff.empty()) m_note.append(" ").append(leftOff);
+    } else if (outcome.written) {
+        m_note = Text::Format(IDS_EXPORTED, {Text::Count(outcome.rowsWritten), path});
+    } else if (outcome.cancelled) {
+        m_note = Text::Format(IDS_EXPORT_STOPPED, {path});
+    } else {
+        m_note = Text::Format(IDS_NOT_EXPORTED, {path, outcome.error});
+        UpdateStatus();
+        AfxMessageBox(Text::Format(IDS_CANNOT_WRITE, {path, outcome.error}));
     }
-    std::string status = Format(IDS_EXPORTED, {CountText(rows.size()), path});
-    if (result.tally) {
-        if (const std::string leftOff = result.tally->LeftOffText(); !leftOff.empty()) status.append(" ").append(leftOff);
-    }
-    SetControlText(IDC_LIST_STATUS, status);
+}
+
+void CMessageListDlg::OnBnClickedStopWork() {
+    StopWork();
 }
 
 void CMessageListDlg::OnDropFiles(const std::vector<std::string>& paths) {
@@ -301,9 +443,26 @@ void CMessageListDlg::OnDropLinks(const std::vector<std::string>&) {
 void CMessageListDlg::OnOK() {}
 
 void CMessageListDlg::OnCancel() {
-    if (IsReading()) {
-        StopReading();
+    if (IsReading() || IsExporting()) {
+        StopWork();
         return;
     }
+    SaveColumnWidths();
     CDialog::OnCancel();
+}
+
+// The opening items belong to the main window, which opens the list.
+void CMessageListDlg::OnSysCommand(unsigned id, long param) {
+    const unsigned command = id & 0xFFF0u;
+    if (command == IDM_OPEN_MESSAGES || command == IDM_OPEN_FOLDER || RecentInputs::FromCommand(id)) {
+        if (CDialog* owner = GetParent()) owner->SendSysCommand(id, param);
+        return;
+    }
+    CDialog::OnSysCommand(id, param);
+}
+
+void CMessageListDlg::OnInitMenuPopup(CMenu* menu, unsigned, bool systemMenu) {
+    if (!systemMenu || menu == nullptr) return;
+    menu->RemoveAllItems();
+    RecentInputs::AppendOpeningItems(*menu);
 }

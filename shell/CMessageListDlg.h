@@ -9,18 +9,23 @@
 #include <vector>
 
 #include "batch/MessageColumns.h"
+#include "batch/MessageListView.h"
 #include "batch/MessageRow.h"
 #include "output/MapFamily.h"
 #include "framework/CDialog.h"
 #include "framework/CListCtrl.h"
+#include "framework/CProgressCtrl.h"
 
+class MessageListExporter;
 class MessageListReader;
 
 // The message list: a window of its own beside the main window, with one row
 // per message of the files and folders it was opened with. The main window
 // shows the row the operator makes current; the position column reads each
 // message as the main window's tab on show does, with its bias. The files are
-// read on a thread of their own while the window goes on answering.
+// read, and an export is written, on threads of their own while the window
+// goes on answering; either stops within 100 ms when asked, and the window
+// never waits for it.
 class CMessageListDlg : public CDialog {
 public:
     // Shows a row's message in the main window; only rows with a message
@@ -31,11 +36,17 @@ public:
     ~CMessageListDlg() override;
 
     // Shows the window, raised, and reads `paths` into it in place of what
-    // it held; a reading still under way is stopped first.
+    // it held; a reading still under way is stopped first. The sort and the
+    // filter stay.
     void Open(std::vector<std::string> paths);
-    // The reading the position column (and its sort and the export) follows.
+    // The reading the position column (and its sort, filter and export) follows.
     void SetPositionReading(MapFamily family, std::int32_t biasLatitude, std::int32_t biasLongitude);
     bool IsReading() const;
+    bool IsExporting() const;
+    // The row the operator made current, or nullptr.
+    const MessageRow* CurrentRow() const;
+    // The rows read, and those shown in the order shown.
+    const MessageListView& View() const { return m_view; }
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -50,34 +61,57 @@ public:
     void OnDropLinks(const std::vector<std::string>& links) override;
     // Enter keeps the list open: the current row is already on show.
     void OnOK() override;
-    // Escape, Close and the close box stop a reading under way, keeping the
-    // rows read so far on show; with nothing being read they hide the window.
+    // Escape, Close and the close box stop a reading or an export under
+    // way, keeping the rows read so far on show and the old file of an
+    // export; with nothing under way they hide the window.
     void OnCancel() override;
+    // The window menu opens files as the main window's does.
+    void OnSysCommand(unsigned id, long param) override;
+    void OnInitMenuPopup(CMenu* menu, unsigned index, bool systemMenu) override;
 
 private:
-    const MessageRow& RowAt(int listRow) const;
     void InsertColumns();
+    void LoadColumnWidths();
+    void SaveColumnWidths();
+    void StopWork();
     void StopReading();
     void TakeReadRows();
-    void ShowReadingStatus();
-    void SortRows();
+    void ApplyMoves(const RowMoves& moves);
+    void UpdateStatus();
+    std::string WorkText() const;
+    int WorkProgress() const;
+    void SortBy(int column);
+    void FinishExport();
+    std::vector<const MessageRow*> RowsToExport() const;
+
     void OnListCurrentChange();
     void OnListColumnClick(unsigned column);
+    void OnSortCommand(unsigned id);
+    void OnEnChangeFilter();
     void OnBnClickedExport();
-    std::vector<const MessageRow*> RowsToExport() const;
+    void OnBnClickedStopWork();
+    void OnFocusFilter();
+    void OnOpenCommand(unsigned id);
+    void OnOtherWindow();
 
     ShowRow m_showRow;
     CListCtrl m_list;
+    CProgressCtrl m_progress;
+    MessageListView m_view;
     std::unique_ptr<MessageListReader> m_reader;
+    // Readers stopped or replaced, let go once their threads have ended.
+    std::vector<std::unique_ptr<MessageListReader>> m_retired;
+    std::unique_ptr<MessageListExporter> m_exporter;
+    bool m_exportToMap = false;
     bool m_stopped = false;
+    bool m_polling = false;
     std::size_t m_filesRead = 0;
     std::size_t m_filesKnown = 0;
-    // In reading order; the list shows them in m_order's order.
-    std::vector<MessageRow> m_rows;
-    std::vector<std::size_t> m_order;
-    int m_sortColumn = -1;
-    bool m_sortAscending = true;
-    MessageColumns m_columns{MapFamily::Zeb3, 0, 0};
+    std::uint64_t m_fileBytesRead = 0;
+    std::uint64_t m_fileBytes = 0;
+    // Said in place of the counts until the next change: an export's result,
+    // a row without a message.
+    std::string m_note;
     std::int32_t m_biasLatitude = 0;
     std::int32_t m_biasLongitude = 0;
 };

@@ -12,6 +12,7 @@
 #include "framework/detail/LineEdit.h"
 #include "framework/detail/ListViewWidget.h"
 #include "framework/detail/PlainEdit.h"
+#include "framework/detail/ProgressBarWidget.h"
 #include "framework/detail/StatusLineWidget.h"
 #include "framework/detail/TabControlWidget.h"
 
@@ -113,6 +114,10 @@ QWidget* CreateStatusLine(const ControlTemplate& control, QWidget* parent) {
     return status;
 }
 
+QWidget* CreateProgressBar(const ControlTemplate&, QWidget* parent) {
+    return new ProgressBarWidget(parent);
+}
+
 // The classic icon control takes the size of its icon, whatever size the
 // template gives; ControlFactory::Create keeps the size set here.
 QWidget* CreateIcon(const ControlTemplate&, QWidget* parent) {
@@ -158,6 +163,7 @@ constexpr KindCreator kCreators[] = {
     {ControlKind::TabControl, CreateTabControl},
     {ControlKind::Icon, CreateIcon},
     {ControlKind::StatusLine, CreateStatusLine},
+    {ControlKind::ProgressBar, CreateProgressBar},
 };
 
 }  // namespace
@@ -179,7 +185,8 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, QWidget* parent,
         control.kind != ControlKind::Icon && control.kind != ControlKind::TabControl)
         widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.kind == ControlKind::StaticText || control.kind == ControlKind::GroupBox ||
-        control.kind == ControlKind::Icon || control.kind == ControlKind::StatusLine)
+        control.kind == ControlKind::Icon || control.kind == ControlKind::StatusLine ||
+        control.kind == ControlKind::ProgressBar)
         widget->setFocusPolicy(Qt::NoFocus);
     const std::string_view name = control.accessibleName.empty() ? control.text : control.accessibleName;
     widget->setAccessibleName(

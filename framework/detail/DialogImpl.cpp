@@ -98,6 +98,8 @@ void CDialogImpl::SizeTopLevel(const DialogUnits::PixelRect& rect) {
     QSize size(rect.width, rect.height);
     if (IsResizable()) {
         m_window->setMinimumSize(size);
+        const DialogUnits units = DialogFont::UnitsOf(m_window->font());
+        size = size.expandedTo(QSize(units.ToPixelsX(m_template->openingWidth), units.ToPixelsY(m_template->openingHeight)));
         m_window->setSizeGripEnabled(true);
         if (const std::optional<QSize> remembered = DialogProfile::LoadSize(m_templateId)) {
             size = remembered->expandedTo(size);
@@ -266,7 +268,9 @@ void CDialogImpl::ReturnFocusTo(int id, bool selectAll) {
 }
 
 // A window that opens before its owner is shown (the program's start-up) is
-// placed once the owner's loop runs and the owner is on the screen.
+// placed once the owner's loop runs and the owner is on the screen. Where
+// the screen has room for both, neither hides the other: the owner moves
+// if it must, and a resizable window may open smaller than it would.
 void CDialogImpl::PlaceBesideOwner() {
     if (m_placed || m_window == nullptr || IsChild()) return;
     QWidget* owner = m_window->parentWidget();
@@ -279,11 +283,42 @@ void CDialogImpl::PlaceBesideOwner() {
     }
     m_placed = true;
     if (!owner->isVisible()) return;
+    m_wantedSize = m_window->size();
+    Place(owner);
+    PlaceOnceFramed(0);
+}
+
+// A window manager frames both windows only once they are on the screen:
+// they are placed again once their frames are known, as far as the frames
+// differ from those they were placed with. Without a manager nothing changes.
+void CDialogImpl::PlaceOnceFramed(int tries) {
+    constexpr int kLookEveryMilliseconds = 200;
+    constexpr int kLooks = 10;
+    QTimer::singleShot(kLookEveryMilliseconds, m_window, [this, tries] {
+        QWidget* owner = m_window->parentWidget();
+        if (owner == nullptr || !owner->isVisible() || !m_window->isVisible()) return;
+        const bool framed = m_window->frameGeometry().size() != m_window->size();
+        if (m_window->frameGeometry().size() != m_placedFrame.size() || owner->frameGeometry().size() != m_placedOwnerFrame)
+            Place(owner);
+        if (!framed && tries + 1 < kLooks) PlaceOnceFramed(tries + 1);
+    });
+}
+
+void CDialogImpl::Place(QWidget* owner) {
     const QScreen* screen = owner->screen();
     if (screen == nullptr) return;
     const QRect ownerFrame = owner->frameGeometry();
-    const QSize size = m_window->isVisible() ? m_window->frameGeometry().size() : m_window->size();
-    m_window->move(WindowPlacement::Beside(ownerFrame, size, screen->availableGeometry()));
+    // A window not yet framed gets a frame like its owner's.
+    const bool framed = m_window->isVisible() && m_window->frameGeometry().size() != m_window->size();
+    const QSize frame = framed ? m_window->frameGeometry().size() - m_window->size() : ownerFrame.size() - owner->size();
+    const QSize least = (IsResizable() ? m_window->minimumSize() : m_wantedSize) + frame;
+    const WindowPlacement::Placement placement =
+        WindowPlacement::Beside(ownerFrame, m_wantedSize + frame, least, screen->availableGeometry());
+    if (placement.owner != ownerFrame.topLeft()) owner->move(placement.owner);
+    if (placement.window.size() - frame != m_window->size()) m_window->resize(placement.window.size() - frame);
+    m_window->move(placement.window.topLeft());
+    m_placedFrame = placement.window;
+    m_placedOwnerFrame = ownerFrame.size();
 }
 
 void CDialogImpl::OnShown() {
@@ -322,6 +357,9 @@ void CDialogImpl::OnCloseBox() {
 }
 
 bool CDialogImpl::PopupSystemMenu(const QPoint& globalPosition) {
+    if (!m_systemMenu || !m_window) return false;
+    CMenu* systemMenu = m_systemMenu.get();
+    HandlerBoundary::Run([this, systemMenu] { m_owner.OnInitMenuPopup(systemMenu, 0, true); });
     if (!m_systemMenu || !m_window) return false;
     auto* menu = new QMenu(m_window);
     menu->addAction(QStringLiteral("&Close"))->setData(static_cast<unsigned>(SC_CLOSE));

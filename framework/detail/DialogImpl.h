@@ -56,6 +56,8 @@ public:
     // Before a window of its own is first shown: puts it beside its owner,
     // once the owner is on the screen.
     void PlaceBesideOwner();
+    void Place(QWidget* owner);
+    void PlaceOnceFramed(int tries);
     // Keeps a resizable window's size in the profile for its next opening.
     void RememberSize();
     bool PopupSystemMenu(const QPoint& globalPosition);
@@ -74,6 +76,9 @@ public:
     bool m_ended = false;
     bool m_placed = false;
     int m_placementTries = 0;
+    QSize m_wantedSize;
+    QRect m_placedFrame;
+    QSize m_placedOwnerFrame;
     std::unique_ptr<CMenu> m_systemMenu;
 
 private:

@@ -42,3 +42,20 @@ void DialogProfile::SaveSize(int templateId, const QSize& size) {
     settings.setValue(QStringLiteral("Width"), size.width());
     settings.setValue(QStringLiteral("Height"), size.height());
 }
+
+// Kept percent-encoded: a path's bytes need be no UTF-8, and the file stays
+// one line per value.
+std::optional<std::string> DialogProfile::LoadValue(const std::string& section, const std::string& entry) {
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.beginGroup(QString::fromStdString(section));
+    const QVariant value = settings.value(QString::fromStdString(entry));
+    if (!value.isValid()) return std::nullopt;
+    return QByteArray::fromPercentEncoding(value.toString().toLatin1()).toStdString();
+}
+
+void DialogProfile::SaveValue(const std::string& section, const std::string& entry, const std::string& value) {
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.beginGroup(QString::fromStdString(section));
+    settings.setValue(QString::fromStdString(entry),
+                      QString::fromLatin1(QByteArray::fromStdString(value).toPercentEncoding()));
+}

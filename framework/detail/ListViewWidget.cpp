@@ -67,6 +67,23 @@ public:
         }
     }
 
+    // Persistent indexes (the current row, the selection) follow their rows.
+    void MoveRows(const std::vector<int>& moves, int count) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        m_rows = std::max(count, 0);
+        for (const QModelIndex& old : before) {
+            const int row = old.row() >= 0 && static_cast<std::size_t>(old.row()) < moves.size()
+                                ? moves[static_cast<std::size_t>(old.row())]
+                                : -1;
+            after.append(row >= 0 && row < m_rows ? index(row, old.column()) : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
     void Changed(int firstRow, int lastRow) {
         firstRow = std::max(firstRow, 0);
         lastRow = std::min(lastRow, m_rows - 1);
@@ -141,6 +158,19 @@ void ListViewWidget::SetRowCount(int count) {
     const QScopedValueRollback<bool> programmatic(m_programmatic, true);
     if (CurrentRow() >= std::max(count, 0)) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     m_model->SetRowCount(count);
+}
+
+void ListViewWidget::MoveRows(const std::vector<int>& moves, int count) {
+    const QScopedValueRollback<bool> programmatic(m_programmatic, true);
+    m_model->MoveRows(moves, count);
+}
+
+int ListViewWidget::ColumnWidth(int column) const {
+    return column >= 0 && column < ColumnCount() ? columnWidth(column) : -1;
+}
+
+void ListViewWidget::SetColumnWidth(int column, int pixels) {
+    if (column >= 0 && column < ColumnCount() && pixels > 0) setColumnWidth(column, pixels);
 }
 
 int ListViewWidget::RowCount() const {

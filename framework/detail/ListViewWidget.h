@@ -23,7 +23,13 @@ public:
     int ColumnCount() const;
     QString Heading(int column) const;
     void SetRowCount(int count);
+    // The rows were put in another order, some taken away and some added:
+    // row r is now row moves[r] (-1: gone), of `count`. The current row and
+    // the selection go with their rows, and nothing is reported.
+    void MoveRows(const std::vector<int>& moves, int count);
     int RowCount() const;
+    int ColumnWidth(int column) const;
+    void SetColumnWidth(int column, int pixels);
     int CurrentRow() const;
     void SetCurrentRow(int row);
     std::vector<int> SelectedRows() const;

@@ -4,13 +4,23 @@
 #include <QRect>
 #include <QSize>
 
-// Where a window of its own opens beside the window that owns it: on the
-// side that leaves the most of the owner in view, inside the screen.
+// Where a window of its own opens beside the window that owns it, so that
+// neither hides the other wherever the screen has room for both.
 class WindowPlacement {
 public:
-    // The top-left corner for a frame of `size` beside `owner` (frames, in
-    // screen coordinates) within `available`. The sides are tried right,
-    // below, left, above; a side where the window overlaps the owner less
-    // wins, so on a small screen it overlaps as little as the screen allows.
-    static QPoint Beside(const QRect& owner, const QSize& size, const QRect& available);
+    struct Placement {
+        QPoint owner;  // the owner's top-left corner, moved only when that makes room
+        QRect window;  // the window's frame: where and how large
+    };
+
+    // Frames in screen coordinates; `least` is the smallest frame the window
+    // may have. In this order:
+    //  1. beside the owner where it is, on the first side with room: right,
+    //     left, below, above;
+    //  2. else beside it, with the owner moved as little as makes room;
+    //  3. else at less than its size (no less than `least`), on the side
+    //     that leaves it the most, the owner moved to the far edge;
+    //  4. else on the side where it hides the least of the owner.
+    // Every frame stays inside `available`.
+    static Placement Beside(const QRect& owner, const QSize& size, const QSize& least, const QRect& available);
 };

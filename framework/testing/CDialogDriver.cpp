@@ -26,7 +26,9 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdio>
 #include <QTextLayout>
 #include <QTimer>
@@ -40,6 +42,7 @@
 #include "framework/detail/DialogImpl.h"
 #include "framework/detail/ListViewWidget.h"
 #include "framework/detail/PlainEdit.h"
+#include "framework/detail/ProgressBarWidget.h"
 #include "framework/detail/TabControlWidget.h"
 #include "framework/DialogTemplate.h"
 
@@ -602,7 +605,14 @@ void CDialogDriver::ClickColumnHeading(int id, int column) {
     auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
     if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
     QHeaderView* header = list->horizontalHeader();
-    const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    // A heading scrolled out of a narrow list is scrolled to first, as the
+    // user does before clicking it.
+    const int left = header->sectionViewportPosition(column);
+    if (left < 0 || left + header->sectionSize(column) > header->viewport()->width())
+        list->horizontalScrollBar()->setValue(header->sectionPosition(column));
+    ProcessEvents();
+    const QPoint point(header->sectionViewportPosition(column) + std::min(header->sectionSize(column), header->viewport()->width()) / 2,
+                       header->height() / 2);
     ClickThrough(header->viewport(), point, Qt::NoModifier);
     ProcessEvents();
 }
@@ -680,4 +690,80 @@ std::pair<int, bool> CDialogDriver::SortArrow(int id) const {
 
 void CDialogDriver::Wait(int milliseconds) {
     QTest::qWait(milliseconds);
+}
+
+std::vector<int> CDialogDriver::SelectedRows(int id) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    return list ? list->SelectedRows() : std::vector<int>{};
+}
+
+int CDialogDriver::ColumnWidth(int id, int column) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    return list ? list->ColumnWidth(column) : -1;
+}
+
+void CDialogDriver::DragColumnEdge(int id, int column, int pixels) {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
+    QHeaderView* header = list->horizontalHeader();
+    QWidget* viewport = header->viewport();
+    const QPoint edge(header->sectionViewportPosition(column) + header->sectionSize(column) - 1, header->height() / 2);
+    QTest::mouseMove(viewport, edge);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, edge);
+    const QPoint to = edge + QPoint(pixels, 0);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    ProcessEvents();
+}
+
+std::pair<int, int> CDialogDriver::Progress(int id) const {
+    auto* bar = dynamic_cast<ProgressBarWidget*>(ControlOf(m_dialog, id));
+    return bar ? std::make_pair(bar->value(), bar->maximum()) : std::make_pair(0, 0);
+}
+
+
+std::string CDialogDriver::ScreenReaderRole(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    QAccessibleInterface* face = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    if (face == nullptr) return {};
+    switch (face->role()) {
+        case QAccessible::StatusBar: return "status bar";
+        case QAccessible::EditableText: return "edit";
+        case QAccessible::StaticText: return "label";
+        case QAccessible::ProgressBar: return "progress bar";
+        case QAccessible::PushButton: return "button";
+        case QAccessible::Table: return "table";
+        default: return "role " + std::to_string(static_cast<int>(face->role()));
+    }
+}
+
+std::string CDialogDriver::ScreenReaderName(int id) const {
+    QWidget* control = ControlOf(m_dialog, id);
+    QAccessibleInterface* face = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    return face ? face->text(QAccessible::Name).toStdString() : std::string();
+}
+
+bool CDialogDriver::IsActiveWindow() const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    return window != nullptr && window->isActiveWindow();
+}
+
+CDialogDriver::Box CDialogDriver::ScreenFrame() const {
+    QWidget* window = CDialogAccess::WindowOf(m_dialog);
+    if (window == nullptr) return {};
+    const QRect frame = window->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+bool CDialogDriver::SaveScreenPicture(const std::string& path) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+}
+
+CDialogDriver::Box CDialogDriver::ScreenBox() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }

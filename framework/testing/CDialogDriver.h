@@ -203,11 +203,33 @@ public:
     std::pair<int, bool> SortArrow(int id) const;
     // Lets the window run for `milliseconds`: timers fire, events pass.
     void Wait(int milliseconds);
+    // The rows of a list that are selected, ascending.
+    std::vector<int> SelectedRows(int id) const;
+    // A column's width in pixels, and a drag of its heading's right edge by
+    // `pixels` with the mouse, as the user widens or narrows it.
+    int ColumnWidth(int id, int column) const;
+    void DragColumnEdge(int id, int column, int pixels);
+    // A progress bar's position and its upper end.
+    std::pair<int, int> Progress(int id) const;
+
+    // What a screen reader reads of a control: its role ("status bar",
+    // "edit", ...) and its name, through the accessibility interface.
+    std::string ScreenReaderRole(int id) const;
+    std::string ScreenReaderName(int id) const;
+    // Whether the dialog's window is the active one, which keys go to.
+    bool IsActiveWindow() const;
 
     // The dialog's window: its size as the user drags its frame, and where
     // a control lies in it.
     void ResizeWindow(int width, int height);
     Box WindowBox() const;
+    // The window's frame on the screen, title bar and borders included.
+    Box ScreenFrame() const;
+    // A picture of the whole screen as it is drawn now, every window and
+    // its frame on it, to a PNG file; false when it cannot be taken.
+    static bool SaveScreenPicture(const std::string& path);
+    // The size of the screen the windows open on.
+    static Box ScreenBox();
     Box ControlBox(int id) const;
 
     // Whether a line (a frame's) that runs up to the control's left edge

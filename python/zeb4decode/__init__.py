@@ -100,10 +100,10 @@ attachment files and each notification of its texts of notifications, in
 natural name order (a Maildir one for each mail), a text of notifications
 or a mailbox export one for each message, a ".sbd" file its payload. The
 first columns are the message list's: "list.source" (the file's name, or
-"notification N"), "list.imei" (a string) and "list.momsn" (Int64) from
-the file's name or the notification, and "list.time", a UTC timestamp
-where a notification gives its "Unix Time:" (NaT elsewhere, and beyond the
-years that pandas holds). The columns of frame() follow, the same as
+"FILE#N" for a notification), "list.imei" (a string) and "list.momsn"
+(Int64) from the file's name or the notification, and "list.time", a UTC
+timestamp where a notification gives its "Unix Time:" (NaT elsewhere, and
+beyond the years that pandas holds). The columns of frame() follow, the same as
 zeb4decode-cli --format csv writes for the same paths: an input that fails
 keeps its row, with its "error".
 

@@ -123,6 +123,25 @@ TEST(CZebDecodeAppTest, SeveralArgumentsOpenTheMessageListWithARowForEach) {
     EXPECT_THAT(app.listed, ElementsAre("beacon.sbd", "My", "short.sbd"));
 }
 
+// `Zeb4Decode examples` and `Zeb4Decode notifications.txt` open the list as
+// a drop of the same would, with no box.
+TEST(CZebDecodeAppTest, OneFolderOrOneTextOfNotificationsOpensTheMessageList) {
+    CDialogDriver::EnsureHeadlessApplication();
+    const TempDirectory folder;
+    folder.WriteFile("beacon.sbd", std::string("\x14\x34\x12\x70\x2D\x34\x0E\x04\x3C", 9));
+    const std::string mailbox = folder.WriteFile(
+        "mail.txt", "IMEI: 300234010753370\r\nPayload: " + kBeacon + "\r\n\r\nPayload: 0x" + kBeacon + "\r\n");
+    for (const auto& [argument, listed] :
+         {std::pair{folder.Path().string(), std::vector<std::string>{"beacon.sbd", "mail.txt#1", "mail.txt#2"}},
+          std::pair{mailbox, std::vector<std::string>{"mail.txt#1", "mail.txt#2"}}}) {
+        SCOPED_TRACE(argument);
+        RecordingApp app;
+        EXPECT_EQ(app.RunWith({kProgram, argument}), 0);
+        EXPECT_THAT(app.seen, ElementsAre("window"));
+        EXPECT_THAT(app.listed, ElementsAreArray(listed));
+    }
+}
+
 TEST(CZebDecodeAppTest, F1OpensOneAboutBox) {
     CDialogDriver::EnsureHeadlessApplication();
     CZebDecodeApp app;

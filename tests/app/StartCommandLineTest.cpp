@@ -100,6 +100,27 @@ TEST(StartCommandLine, SeveralArgumentsAllGoToTheMessageList) {
     }
 }
 
+// One folder, or one text of notifications (any existing file that is no
+// attachment file: a mailbox export), opens the message list as two
+// arguments would; a name of neither kind that names nothing stays illegal.
+TEST(StartCommandLine, AFolderOrATextOfNotificationsAloneOpensTheMessageList) {
+    const TempDirectory folder;
+    const std::string mailbox = folder.WriteFile("notifications.txt", "IMEI: 1\nPayload: " + kDigits + "\n");
+    const std::string plain = folder.WriteFile("export", "From x\n");
+    const std::string directory = folder.Path().string();
+    for (const std::string& input : {mailbox, plain, directory}) {
+        SCOPED_TRACE(input);
+        const StartText start = Start(input);
+        EXPECT_EQ(start.payloadText, "");
+        EXPECT_THAT(start.messages, IsEmpty());
+        EXPECT_THAT(start.listInputs, ElementsAre(input));
+    }
+    const std::string missing = directory + "/missing.txt";
+    EXPECT_THAT(Start(missing).messages, ElementsAre(Illegal(missing, static_cast<int>(missing.size()),
+                                                               missing.substr(0, 2), missing.substr(missing.size() - 18))));
+    EXPECT_THAT(Start(missing).listInputs, IsEmpty());
+}
+
 TEST(StartCommandLine, AnSbdNameInAnyCaseIsReadAsAnAttachmentFile) {
     const TempDirectory folder;
     const std::string nineBytes("\x01\xab\x00\x10\xff\x7f\x80\x09\xcd", 9);

@@ -5,7 +5,7 @@
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 set(platform_include "#[ \t]*include[ \t]*[<\"](windows|afx[a-z]*|winuser|unistd)\\.h")
 # The program above the framework, and the windows above the core.
-set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|fields|geo|intake|mail|output|pages|report|res|shell)/")
+set(program_include "#[ \t]*include[ \t]*\"(app|batch|cli|decode|fields|geo|intake|mail|output|pages|report|res|shell|watch)/")
 set(window_include "#[ \t]*include[ \t]*\"(app|batch|cli|framework|mail|pages|shell|geo/exchange)/")
 # The mail library and the GLib it stands on.
 set(gmime_include "#[ \t]*include[ \t]*[<\"](gmime/|glib|gio/)")
@@ -67,6 +67,17 @@ foreach(layer IN LISTS layer_order)
   list(APPEND above ${layer})
 endforeach()
 
+# The core lies below the follower.
+check_files("#[ \t]*include[ \t]*\"watch/" "the follower's header in the core" ${core})
+
+# The follower stands on the core, under the command line and the message
+# list: nothing of the windows or of the command-line program, and the
+# system's headers only in its one backend, the inotify watcher.
+sources_of(watch FOLDERS watch)
+check_files("#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/" "window or program header in watch/" ${watch})
+list(FILTER watch EXCLUDE REGEX "^watch/InotifyWatcher\\.cpp$")
+check_files("#[ \t]*include[ \t]*<(sys/[a-z_]+|poll|fcntl|unistd|windows|winuser|io)\\.h>" "system header outside the follower's backend" ${watch})
+
 # The message list's rows and reading stand on the intake and the writers,
 # under the window: nothing of the windows or of the command-line program,
 # and no platform header.
@@ -87,7 +98,7 @@ list(FILTER gmime_users EXCLUDE REGEX "^(mail|fuzz|bench|build[^/]*)/")
 check_files("${gmime_include}" "GMime or GLib header outside mail/" ${gmime_users})
 
 # cli/ is only a program: no library includes it.
-sources_of(libraries FOLDERS app batch decode fields framework geo intake mail output pages python report res shell)
+sources_of(libraries FOLDERS app batch decode fields framework geo intake mail output pages python report res shell watch)
 check_files("#[ \t]*include[ \t]*\"cli/" "the command-line program's header" ${libraries})
 
 if(failures)

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "batch/MessageColumns.h"
+#include "tests/batch/ReadRows.h"
+#include "tests/cli/TempDirectory.h"
 #include "geo/CoordinateText.h"
 #include "geo/TextTrim.h"
 #include "intake/HexText.h"
@@ -152,15 +155,52 @@ INSTANTIATE_TEST_SUITE_P(
                    "Alarm 1 Missed, Alarm 2 Triggered (Level 0), Alarm 3 Missed"}),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
-TEST(MessageColumns, RowWithoutMessageShowsItsErrorAsStatus) {
-    MessageRow row;
-    row.source = "a.sbd";
-    row.error = "File \"a.sbd\" has incorrect size.";
+// Rows of files that did not read, as the reader gives them: the Status
+// begins with the reason, since the messages all begin with the file's
+// path; the tooltip keeps the whole message.
+TEST(MessageColumns, RowWithoutMessageShowsItsReasonFirstAndTheWholeErrorOnHover) {
+    const TempDirectory directory;
+    const std::string folder = Utf8Name(directory.Path());
+    std::filesystem::create_directory(directory.Path() / "empty");
+    const std::vector<MessageRow> rows =
+        ReadRows({folder + "/missing.sbd", directory.WriteFile("short.sbd", "1234"), folder + "/empty",
+                  directory.WriteFile("notes.txt", "nothing here\n"),
+                  directory.WriteFile("mail.txt", "IMEI: 300234010753370\nPayload: 12\n")});
+    const std::vector<std::string> expected = {
+        "No such file or directory", "Incorrect size: not 9 bytes", "Holds no attachment file",
+        "Holds no notification: no line has", "The \"Payload:\" value"};
     const MessageColumns columns(MapFamily::Zeb3, 0, 0);
-    EXPECT_EQ(columns.Text(row, MessageColumn::Status), row.error);
-    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Status), row.error);
-    for (const MessageColumn column : {MessageColumn::Kind, MessageColumn::Position, MessageColumn::Time})
-        EXPECT_EQ(columns.Text(row, column), "");
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].error);
+        EXPECT_THAT(columns.Text(rows[i], MessageColumn::Status), testing::StartsWith(expected[i]));
+        EXPECT_EQ(columns.ToolTip(rows[i], MessageColumn::Status), rows[i].error);
+        for (const MessageColumn column : {MessageColumn::Kind, MessageColumn::Position, MessageColumn::Time})
+            EXPECT_EQ(columns.Text(rows[i], column), "");
+    }
+}
+
+// A name with a line feed or an escape sequence shows them as escapes, so
+// the list draws one line per row and no terminal code from outside.
+TEST(MessageColumns, ControlCharactersOfANameShowEscaped) {
+    MessageRow row = RowOf("111478C839019A0238");
+    row.source = "a\nb\x1b[31m.sbd";
+    row.input = "/x/" + row.source;
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    EXPECT_EQ(columns.Text(row, MessageColumn::Source), "a\\nb\\x1B[31m.sbd");
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Source), "/x/a\\nb\\x1B[31m.sbd");
+}
+
+// "Unix Time: abc" is no time: it shows as given and sorts last, not as the
+// first second of 1970.
+TEST(MessageColumns, ATimeValueThatIsNoNumberShowsAsGivenAndSortsLast) {
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    const MessageRow row = RowOf("111478C839019A0238", "Thu Jan 01 00:00:00 1970 - (abc)");
+    EXPECT_EQ(columns.Text(row, MessageColumn::Time), "(abc)");
+    EXPECT_EQ(columns.Key(row, MessageColumn::Time).kind, SortKey::Kind::Empty);
+    const MessageRow zero = RowOf("111478C839019A0238", "Thu Jan 01 00:00:00 1970 - (0)");
+    EXPECT_EQ(columns.Text(zero, MessageColumn::Time), "Thu Jan 01 00:00:00 1970");
+    EXPECT_EQ(columns.Key(zero, MessageColumn::Time).number, 0);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(MessageListReader, FolderGivesItsAttachmentsAndNotificationsInNameOrder) {
     std::vector<std::string> sources;
     for (const MessageRow& row : rows) sources.push_back(row.source);
     std::vector<std::string> expected = {"a_good.sbd", "b_wrong_size.sbd", "c_folder.sbd",
-                                         "notification 1", "notification 2"};
+                                         "d_mail.TXT#1", "d_mail.TXT#2"};
 #ifndef _WIN32
     expected.insert(expected.end(), {"e_pipe.sbd", "f_pipe.txt"});
 #endif
@@ -162,7 +162,7 @@ TEST(MessageListReader, MailboxExportGivesARowPerNotification) {
     const std::string path = directory.WriteFile("export.mbox", mails);
     const std::vector<MessageRow> rows = ReadRows({path});
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMails));
-    EXPECT_EQ(rows.back().source, "notification 1000");
+    EXPECT_EQ(rows.back().source, "export.mbox#1000") << "named as the command line names it, without the folder";
     EXPECT_EQ(rows.back().input, path + "#1000");
     EXPECT_EQ(rows.back().momsn, "1000");
     EXPECT_EQ(rows.back().imei, "300234010753370");
@@ -182,6 +182,31 @@ TEST(MessageListReader, CancelStopsEarlyAndKeepsTheRowsRead) {
     EXPECT_TRUE(progress.cancelled);
     EXPECT_LT(progress.done, static_cast<std::size_t>(kFiles));
     EXPECT_EQ(reader.TakeRows().size(), progress.done);
+}
+
+// A text of gigabytes without a line end (a sparse file, all zeros) is
+// read a block at a time: the reader tells how far it has come inside it,
+// and a cancel stops it there instead of at the file's end.
+TEST(MessageListReader, CancelStopsInsideAHugeFileAndTellsHowFarItRead) {
+    const TempDirectory directory;
+    const std::string huge = directory.WriteFile("huge.txt", "");
+    constexpr std::uintmax_t kSize = std::uintmax_t{8} << 30;
+    std::filesystem::resize_file(Utf8Path(huge), kSize);
+    const std::string after = directory.WriteFile("after.sbd", PayloadBytes(kPosition));
+    MessageListReader reader({huge, after});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (reader.GetProgress().fileBytesRead == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const MessageListReader::Progress reading = reader.GetProgress();
+    EXPECT_EQ(reading.fileBytes, kSize);
+    EXPECT_GT(reading.fileBytesRead, 0u);
+    reader.Cancel();
+    while (!reader.GetProgress().finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const MessageListReader::Progress stopped = reader.GetProgress();
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(reader.TakeRows().empty()) << "neither the rest of the huge file nor the file after it is read";
+    EXPECT_EQ(stopped.fileBytes, kSize);
+    EXPECT_LT(stopped.fileBytesRead, kSize) << "the reading stopped inside the file";
 }
 
 TEST(MessageListReader, GoingAwayWhileReadingStopsTheReading) {

@@ -41,6 +41,7 @@ struct Format {
 const Format kGeoJson{"geojson", "geojson", {}, "payload (String) = "};
 const Format kKml{"kml", "kml", {}, "Name (String) = "};
 const Format kGpx{"gpx", "gpx", {"waypoints", "tracks"}, "name (String) = "};
+const Format kGeoJsonSeq{"geojsonseq", "geojsons", {}, "payload (String) = "};
 
 void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
 
@@ -89,6 +90,13 @@ Read ReadWithGdal(const Format& format, const std::string& content) {
     std::smatch match;
     if (std::regex_search(run.out, match, line)) read.track = Coordinates(match[1]);
     return read;
+}
+
+// A sequence of no records is a whole file, with nothing for GDAL to know it
+// by: it has no points. Every other map file is read by GDAL.
+std::vector<Point> MapPoints(const Format& format, const std::string& content) {
+    if (format.name == "geojsonseq" && content.empty()) return {};
+    return ReadWithGdal(format, content).points;
 }
 
 // The decoder's own degrees of each input, from its JSON report.
@@ -171,7 +179,7 @@ TEST_P(CliMap, PositionsNoMapHoldsAreLeftOut) {
     EXPECT_EQ(biased.exitStatus, 0);
     EXPECT_EQ(biased.err, "zeb4decode-cli: 2 of 2 messages left off the map: 2 out of range (a "
                           "latitude of 90 degrees or more or a longitude beyond 180)\n");
-    EXPECT_TRUE(ReadWithGdal(GetParam(), biased.out).points.empty());
+    EXPECT_TRUE(MapPoints(GetParam(), biased.out).empty());
 
     const CliRun sentinel = Run({"--family", "zeb1", "--track", "007FFFFF8000010000"});
     EXPECT_EQ(sentinel.err, "zeb4decode-cli: 1 of 1 messages left off the map: 1 with the "
@@ -262,7 +270,8 @@ TEST_P(CliMap, TheEdgesOfAPlaceReadWithoutAWarning) {
         for (const auto& [longitude, latitude] : read.points) {
             EXPECT_TRUE(latitude > -90 && latitude < 90) << latitude;
             EXPECT_TRUE(longitude >= -180 && longitude <= 180) << longitude;
-            if (GetParam().name != "geojson") {
+            // GeoJSON keeps 180, as RFC 7946 allows; KML and GPX write -180.
+            if (GetParam().name == "kml" || GetParam().name == "gpx") {
                 EXPECT_LT(longitude, 180);
             }
         }
@@ -279,7 +288,7 @@ TEST_P(CliMap, TheEdgesOfAPlaceReadWithoutAWarning) {
 TEST_P(CliMap, EmptyAndFailedRunsGiveAWholeFile) {
     const CliRun empty = Run({"--lines"}, "");
     EXPECT_EQ(empty.exitStatus, 0);
-    EXPECT_TRUE(ReadWithGdal(GetParam(), empty.out).points.empty());
+    EXPECT_TRUE(MapPoints(GetParam(), empty.out).empty());
 
     const CliRun failed = Run({"nonsense", kTrack[0]});
     EXPECT_EQ(failed.exitStatus, 1);
@@ -295,7 +304,8 @@ TEST_P(CliMap, FullDiskIsAFailure) {
     EXPECT_THAT(run.err, HasSubstr("the reports cannot be written: No space left on device"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CliMap, testing::Values(kGeoJson, kKml, kGpx), PrintFormat);
+INSTANTIATE_TEST_SUITE_P(Formats, CliMap, testing::Values(kGeoJson, kKml, kGpx, kGeoJsonSeq),
+                         PrintFormat);
 
 // A notification whose texts hold markup, an escape sequence, bytes that are
 // no UTF-8 and a character XML has no place for.
@@ -340,6 +350,26 @@ TEST(CliMapGeoJson, PropertiesCarryTheMessage) {
                               "utc (DateTime) = 2023/11/14 22:13:20+00", "kind (String) = position",
                               "latitudeText (String) = 45-30.123N", "latitude (Real) = 45.50205"})
         EXPECT_THAT(listing, HasSubstr(field));
+}
+
+// Each record of the sequence is a feature of the collection, byte for byte,
+// with the record separator before it and a line feed after it.
+TEST(CliMapGeoJsonSeq, RecordsAreTheCollectionsFeatures) {
+    std::vector<std::string> arguments = {"--track", "-"};
+    arguments.insert(arguments.end(), kTrack.begin(), kTrack.end());
+    arguments.insert(arguments.begin(), {"--format", "geojson"});
+    const CliRun collection = RunCli(arguments, kNotification);
+    arguments[1] = "geojsonseq";
+    const CliRun sequence = RunCli(arguments, kNotification);
+    std::string features;
+    std::istringstream lines(collection.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("{\"type\":\"Feature\"")) continue;
+        if (line.ends_with(",")) line.pop_back();
+        features += "\x1E" + line + "\n";
+    }
+    EXPECT_EQ(sequence.out, features);
+    EXPECT_EQ(sequence.err, collection.err);
 }
 
 struct UsageCase {

@@ -19,6 +19,7 @@
 
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/TempDirectory.h"
+#include "tests/support/PayloadSource.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-constexpr const char* kFormats[] = {"text", "json", "csv", "geojson", "kml", "gpx"};
-constexpr const char* kMapFormats[] = {"geojson", "kml", "gpx"};
+constexpr const char* kFormats[] = {"text", "json", "csv", "geojson", "kml", "gpx", "geojsonseq"};
+constexpr const char* kMapFormats[] = {"geojson", "kml", "gpx", "geojsonseq"};
 
 constexpr const char* kExampleArguments =
     "examples/300234010753370_000120.sbd examples/300234010753370_000121.sbd "
@@ -108,34 +109,6 @@ TEST(CliOutputGoldenTest, TheReadmesExamplesWriteTheExpectedFiles) {
         EXPECT_EQ(ReadFile(err), Outcome(run));
     }
 }
-
-// SplitMix64: the same numbers on every system and with every library, which
-// the standard's distributions do not promise.
-class PayloadSource {
-public:
-    explicit PayloadSource(std::uint64_t seed) : m_state(seed) {}
-
-    std::string NextDigits() {
-        static constexpr char kDigits[] = "0123456789ABCDEF";
-        std::string digits;
-        const std::uint64_t high = Next();
-        const std::uint64_t low = Next();
-        for (int index = 0; index < 16; ++index) digits += kDigits[(high >> (60 - 4 * index)) & 15];
-        digits += kDigits[(low >> 4) & 15];
-        digits += kDigits[low & 15];
-        return digits;
-    }
-
-private:
-    std::uint64_t Next() {
-        std::uint64_t value = (m_state += 0x9E3779B97F4A7C15ULL);
-        value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
-        return value ^ (value >> 31);
-    }
-
-    std::uint64_t m_state;
-};
 
 constexpr std::size_t kRandomCount = 100'000;
 constexpr std::uint64_t kRandomSeed = 20270102;

@@ -96,6 +96,39 @@ TEST(NotificationFile, NotificationsWithoutMailHeadersEndAtTheirPayload) {
     EXPECT_EQ(notifications[1].resolution.resolved->esnText, "7");
 }
 
+// A reading stopped after any notification goes on from its resume point
+// with the same notifications, numbered on; the last one of a text is
+// followed by nothing yet, so a follower knows it may be unfinished.
+TEST(NotificationFile, ReadingGoesOnWhereItStopped) {
+    const TempDirectory directory;
+    const std::string path =
+        directory.WriteFile("day.mbox", kFirstMail + kSignature + kSecondMail + kThirdMail);
+    NotificationFile whole(path);
+    const std::vector<FileNotification> expected = ReadAll(whole);
+    ASSERT_EQ(expected.size(), 3u);
+    for (std::size_t stop = 0; stop < expected.size(); ++stop) {
+        SCOPED_TRACE("stopped after " + std::to_string(stop));
+        NotificationResume resume;
+        NotificationFile first(path);
+        FileNotification notification;
+        for (std::size_t index = 0; index < stop; ++index) {
+            ASSERT_TRUE(first.Next(notification));
+            EXPECT_TRUE(first.LastFollowed());
+            resume = first.Resume();
+        }
+        NotificationFile rest(path, resume);
+        const std::vector<FileNotification> after = ReadAll(rest);
+        ASSERT_EQ(after.size(), expected.size() - stop);
+        for (std::size_t index = 0; index < after.size(); ++index) {
+            EXPECT_EQ(after[index].inputName, expected[stop + index].inputName);
+            EXPECT_EQ(after[index].labels, expected[stop + index].labels);
+        }
+        EXPECT_FALSE(rest.LastFollowed());
+        EXPECT_EQ(rest.Resume().offset,
+                  kFirstMail.size() + kSignature.size() + kSecondMail.size() + kThirdMail.size());
+    }
+}
+
 TEST(NotificationFile, WhatCannotBeReadIsRefusedWithItsReason) {
     const TempDirectory directory;
     const std::string plain = directory.WriteFile("plain.txt", "no labels here\r\n");

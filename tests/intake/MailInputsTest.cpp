@@ -157,7 +157,7 @@ TEST_F(MailInputsTest, EachAttachmentAndNotificationIsARowAndAMailWithNeitherIsO
     EXPECT_EQ(rows[1].gateway->notes.size(), 1u);
     EXPECT_EQ(rows[1].resolution.errorMessage,
               "\"" + path + "#2\": the attachment \"300234010753370_000124.sbd\" holds 8 bytes, where a payload is 9");
-    EXPECT_EQ(rows[2].source, "mail 2");
+    EXPECT_EQ(rows[2].source, "box.mbox#3");  // named as a text's notifications are
     EXPECT_EQ(rows[2].imei, "300234010753999");
     EXPECT_EQ(rows[2].momsn, "125");
     ASSERT_TRUE(rows[2].resolution.resolved);

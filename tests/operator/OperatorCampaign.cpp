@@ -507,7 +507,11 @@ private:
                 Fail("page equals a fresh decode", std::string(page->GetRuntimeClassName()) +
                                                        (page->IsWindowVisible() ? " is on show" : " is not on show"));
         const PageSnapshot shown = TakeSnapshot(*expected);
-        const PageSnapshot fresh = FreshPage(*reading.payload, m_biasLatitude, m_biasLongitude, tab);
+        const std::string before = expected == &w.window.m_zeb3Page &&
+                                           message.zeb3Outcome.battery == BatteryArrangement::Unchanged
+                                       ? ArrangementSetter(shown)
+                                       : std::string();
+        const PageSnapshot fresh = FreshPage(*reading.payload, m_biasLatitude, m_biasLongitude, tab, before);
         // The beacon's date and sequence number take typing, as the biases do.
         std::vector<int> typedInto = {FocusedBias(w), IDC_DATE_TIME, IDC_SEQUENCE_NUMBER};
         if (expected == &w.window.m_zeb3Page) CheckAdjusted(shown, fresh, typedInto);
@@ -517,6 +521,19 @@ private:
             for (const std::string& difference : differences) all += "\n    " + difference;
             Fail("page equals a fresh decode", std::string(expected->GetRuntimeClassName()) + ":" + all);
         }
+    }
+
+    // A report that carries no battery value leaves the battery area as the
+    // report before it arranged it; a BIT report that arranges it so is what
+    // a fresh window must have decoded first to show the same.
+    static std::string ArrangementSetter(const PageSnapshot& shown) {
+        const auto visible = [&](int id) {
+            return std::any_of(shown.begin(), shown.end(),
+                               [id](const ControlState& control) { return control.id == id && control.visible; });
+        };
+        if (visible(IDC_TRANSMIT_COUNT)) return "101F00000102000000";
+        if (visible(IDC_BATTERY_LIFE)) return "10002003FFFF0FFF00";
+        return "10A0C5000000000000";
     }
 
     // The adjusted position is the decoders' to work out: a report without a

@@ -68,7 +68,9 @@ TEST_P(OperatorCampaignTest, EveryInvariantHoldsAfterEveryAction) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, OperatorCampaignTest, ::testing::Values(1, 2, 3),
+// Seed 32 once found a report without a battery value held to a fresh
+// window's arrangement instead of the one the page keeps.
+INSTANTIATE_TEST_SUITE_P(Seeds, OperatorCampaignTest, ::testing::Values(1, 2, 3, 32),
                          [](const ::testing::TestParamInfo<std::uint64_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -31,19 +31,21 @@ const CDialog& PageUnderTab(const CMainDlg& window, int tab) {
     return window.m_invalidPage;
 }
 
-PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::int32_t biasLongitude, int tab) {
-    using Key = std::tuple<std::string, std::int32_t, std::int32_t, int>;
+PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::int32_t biasLongitude, int tab,
+                       const std::string& before) {
+    using Key = std::tuple<std::string, std::int32_t, std::int32_t, int, std::string>;
     static std::map<Key, PageSnapshot> cache;
-    const Key key{HexDigits(payload), biasLatitude, biasLongitude, tab};
+    const Key key{HexDigits(payload), biasLatitude, biasLongitude, tab, before};
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     // A hidden window: it never takes the activation or the focus from the
     // one under test.
     auto fresh = std::make_unique<CMainDlg>();
-    fresh->m_payloadText = std::get<0>(key);
+    fresh->m_payloadText = before.empty() ? std::get<0>(key) : before;
     fresh->Create();
     fresh->m_zeb3Page.SetControlText(IDC_BIAS_LATITUDE, LatitudeText(biasLatitude));
     fresh->m_zeb3Page.SetControlText(IDC_BIAS_LONGITUDE, LongitudeText(biasLongitude));
     fresh->m_zeb3Page.UpdateData(true);
+    fresh->m_payloadText = std::get<0>(key);
     fresh->ProcessPayload();
     return cache[key] = TakeSnapshot(PageUnderTab(*fresh, tab));
 }

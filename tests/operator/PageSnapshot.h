@@ -29,8 +29,11 @@ PageSnapshot TakeSnapshot(const CDialog& page);
 const CDialog& PageUnderTab(const CMainDlg& window, int tab);
 
 // What a fresh main window shows under `tab` once `payload` has been typed
-// and the bias entered: the yardstick for a window with a history.
-PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::int32_t biasLongitude, int tab);
+// and the bias entered: the yardstick for a window with a history. A report
+// that leaves the battery arrangement as it is shows the one of the report
+// before it: `before`, when not empty, is decoded first to set it.
+PageSnapshot FreshPage(const Payload& payload, std::int32_t biasLatitude, std::int32_t biasLongitude, int tab,
+                       const std::string& before = {});
 
 // "control 1003 shows '1-00.000N', fresh '0-00.000N'" for each control that
 // differs; the texts of the controls in `skipTextOf` are not compared.

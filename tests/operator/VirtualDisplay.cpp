@@ -27,7 +27,7 @@ bool HasEnded(pid_t pid, int& status) {
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& screen) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         m_failure = std::strerror(errno);
@@ -44,7 +44,7 @@ VirtualDisplay::VirtualDisplay() {
         dup2(null, 1);
         dup2(null, 2);
         const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -8,7 +8,8 @@
 // and stopped when the object goes. Name() is empty when it could not start.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // `screen` as Xvfb takes it: width x height x depth.
+    explicit VirtualDisplay(const std::string& screen = "1024x768x24");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

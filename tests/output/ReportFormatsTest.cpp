@@ -7,6 +7,7 @@
 #include "output/MapTally.h"
 #include "output/ReportFormats.h"
 #include "output/ReportWriter.h"
+#include "report/PayloadDecoder.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST(ReportFormatsTest, NamesThatAreNoFormatFindNone) {
         EXPECT_EQ(ReportFormats::ForFileName(file), nullptr) << file;
 }
 
-// A file with no input is still a whole file of its format, and only the
-// maps keep a tally.
+// A file with no input is still a whole file of its format (an empty
+// sequence of records is one), and only the maps keep a tally.
 TEST(ReportFormatsTest, EveryWriterFinishesAFileWithoutInput) {
     for (const ReportFormat& format : ReportFormats::All()) {
         SCOPED_TRACE(format.name);
@@ -44,10 +45,29 @@ TEST(ReportFormatsTest, EveryWriterFinishesAFileWithoutInput) {
         EXPECT_TRUE(out.good());
         EXPECT_EQ(writer->Tally() != nullptr, format.isMap);
         if (format.isMap) {
-            EXPECT_FALSE(out.str().empty());
+            EXPECT_EQ(out.str().empty(), format.streams);
             EXPECT_TRUE(writer->Tally()->TrackMissing());
             EXPECT_EQ(writer->Tally()->LeftOffText(), "");
         }
+    }
+}
+
+// A format that streams has each message's report whole once written:
+// finishing the file adds nothing, so a follower that never finishes leaves
+// a whole file after every message. The others need their end.
+TEST(ReportFormatsTest, AFormatStreamsWhenItsEndAddsNothing) {
+    const Payload payload = *InputResolver::PayloadFromArgument("113C7BDE2D41C87A2A");
+    DecodedMessage message;
+    PayloadDecoder::Decode(payload, 0, 0, message);
+    for (const ReportFormat& format : ReportFormats::All()) {
+        SCOPED_TRACE(format.name);
+        std::ostringstream out;
+        const auto writer = format.make(out, WriterSettings{});
+        writer->WriteDecoded("113C7BDE2D41C87A2A", ResolvedInput{payload, {}, {}}, message);
+        const std::string afterMessage = out.str();
+        EXPECT_FALSE(afterMessage.empty());
+        writer->Finish();
+        EXPECT_EQ(out.str() == afterMessage, format.streams);
     }
 }
 

@@ -37,7 +37,7 @@ def test_the_lists_columns_are_what_the_list_shows(examples):
                       "examples/gateway.eml#1", "missing.sbd"], LIST_COLUMNS]
     assert rows.astype(object).where(rows.notna(), None).values.tolist() == [
         ["300234010753370_000120.sbd", "300234010753370", 120, None],
-        ["notification 2", "300234010753370", 124, pd.Timestamp("2026-12-16 09:51:07", tz="UTC")],
+        ["notifications.txt#2", "300234010753370", 124, pd.Timestamp("2026-12-16 09:51:07", tz="UTC")],
         ["300234010753370_000123.sbd", "300234010753370", 123, None],
         ["missing.sbd", "", None, None]]
     assert frame.dtypes[LIST_COLUMNS].astype(str).tolist() == ["string", "string", "Int64",

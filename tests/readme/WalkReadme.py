@@ -38,6 +38,7 @@ SKIPS = [
     (r"\bZEB_OPERATOR_ACTIONS=", "a random-operator run, long-running", False),
     (r"build-asan|build-fuzz", "needs the sanitized or fuzzing build of scripts/test.sh", False),
     (r"^man\b", "needs the installed manual pages", False),
+    (r"^zeb4decode-cli --follow\b", "follows until it is stopped, as a service does", False),
 ]
 # A Python block that reaches a cluster needs the network.
 PYTHON_SKIPS = [(r"\bClient\(\s*[\"']tcp://", "needs a Dask cluster on the network", False)]

@@ -248,7 +248,8 @@ TEST_F(CMainDlgTest, TheSystemMenuEndsWithTheAboutItemThatOpensTheAboutBox) {
     window.aboutScreenshot = "about_box_from_menu.png";
     const int result = Run(kPosition, [&] {
         driver.RightClickFreeArea();
-        EXPECT_THAT(driver.PopupMenuItems(), ElementsAre("&Close", "", "&Open...", "&About Zeb4Decode..."));
+        EXPECT_THAT(driver.PopupMenuItems(),
+                    ElementsAre("&Close", "", "&Open...", "Open &folder...", "&About Zeb4Decode..."));
         ASSERT_TRUE(driver.ChooseMenuItem("&About Zeb4Decode..."));
         EXPECT_THAT(window.aboutTexts, ElementsAre("About Zeb4Decode: ZebDecode v3.1.0"));
         EXPECT_TRUE(driver.IsDialogVisible());

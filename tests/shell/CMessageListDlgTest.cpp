@@ -1,149 +1,12 @@
 // The message list beside the main window, driven as an operator uses it:
 // drops, clicks on rows and headings, keys, the file dialogs; checked on what
 // the two windows show and on the files an export writes.
-#include <gmock/gmock.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "framework/CFileDialog.h"
-#include "framework/testing/CDialogDriver.h"
-#include "res/MessageListIds.h"
-#include "res/ShellIds.h"
-#include "res/Zeb1DecodeIds.h"
-#include "res/Zeb3DecodeIds.h"
-#include "shell/CMessageListDlg.h"
-#include "tests/cli/CliProcess.h"
-#include "tests/cli/TempDirectory.h"
-#include "tests/operator/PageSnapshot.h"
-#include "tests/shell/MainWindowProbe.h"
+#include "output/ReportFormats.h"
+#include "tests/shell/MessageListFixture.h"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using Key = CDialogDriver::Key;
-using Modifier = CDialogDriver::Modifier;
-using Rows = std::vector<std::vector<std::string>>;
-
-const std::string kPosition = "113C7BDE2D41C87A2A";  // ZEB-3 position report, 45-30.123N 122-15.456W
-const std::string kBeacon = "143412702D340E043C";    // ZEB-3 beacon
-const std::string kStatus = "2E2C7DAB20B893058C";    // BGAN status message
-const std::string kImei = "300234010753370";
-
-std::string Bytes(const std::string& digits) {
-    std::string bytes;
-    for (std::size_t at = 0; at + 1 < digits.size(); at += 2)
-        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
-    return bytes;
-}
-
-std::string Notification(const std::string& momsn, const std::string& unixTime, const std::string& payload) {
-    return "From sbdservice@example.org Wed Dec 16 09:41:09 2026\r\nSubject: SBD Msg From Unit: " + kImei +
-           "\r\n\r\nIMEI: " + kImei + "\r\nMOMSN: " + momsn + "\r\nUnix Time: " + unixTime +
-           "\r\nPayload: " + payload + "\r\n\r\n";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Everything the main window shows of a message: the boxes, the pages and
-// their tooltips, and what Ctrl+Shift+C copies.
-struct MainWindowView {
-    std::string payload, time, esn;
-    bool timeLabel = false, esnLabel = false;
-    std::vector<std::string> pages;
-    std::vector<PageSnapshot> snapshots;
-    std::vector<std::string> toolTips;
-    std::string copied;
-    bool operator==(const MainWindowView&) const = default;
-};
-
-void PrintTo(const MainWindowView& view, std::ostream* os) {
-    *os << "payload " << view.payload << ", time '" << view.time << "', esn '" << view.esn << "'";
-}
-
-MainWindowView Look(CMainDlg& window, CDialogDriver& driver) {
-    MainWindowView view{driver.Text(IDC_PAYLOAD), driver.Text(IDC_TIME), driver.Text(IDC_ESN),
-                        driver.IsEnabled(IDC_TIME_LABEL), driver.IsEnabled(IDC_ESN_LABEL), VisiblePages(window)};
-    for (const CDialog* page : {static_cast<const CDialog*>(&window.m_zeb1Page),
-                                static_cast<const CDialog*>(&window.m_zeb3Page),
-                                static_cast<const CDialog*>(&window.m_bganPage)}) {
-        view.snapshots.push_back(TakeSnapshot(*page));
-        for (const ControlState& control : view.snapshots.back())
-            view.toolTips.push_back(page->GetControlToolTip(control.id));
-    }
-    driver.Focus(IDC_PAYLOAD);
-    driver.PressKey(Key::CtrlShiftC);
-    view.copied = driver.ClipboardText();
-    return view;
-}
-
-class CMessageListDlgTest : public ::testing::Test {
-protected:
-    // The list remembers its size in the profile, kept apart for each test.
-    void SetUp() override {
-        ::setenv("XDG_CONFIG_HOME", (files.Path() / "config").c_str(), 1);
-        CDialogDriver::EnsureHeadlessApplication();
-    }
-
-    void TearDown() override { SetFileDialogSink({}); }
-
-    int Run(const std::function<void()>& actions) { return driver.RunModal(actions); }
-
-    // The list once it has read everything it was given.
-    CMessageListDlg& ReadList() {
-        CMessageListDlg* list = window.MessageList();
-        EXPECT_NE(list, nullptr) << "no list opened";
-        if (list == nullptr) throw std::runtime_error("no list");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (list->IsReading() && std::chrono::steady_clock::now() < deadline) {
-            driver.ProcessEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_FALSE(list->IsReading()) << "still reading after a minute";
-        return *list;
-    }
-
-    // Every row the list shows, its cells as drawn.
-    static Rows ShownRows(const CDialogDriver& list) {
-        Rows rows;
-        for (int row = 0;; ++row) {
-            std::vector<std::string> cells = list.RowTexts(IDC_MESSAGE_LIST, row);
-            if (cells.empty() || cells.front().empty()) return rows;
-            rows.push_back(std::move(cells));
-        }
-    }
-
-    static std::vector<std::string> Column(const Rows& rows, std::size_t column) {
-        std::vector<std::string> cells;
-        for (const auto& row : rows) cells.push_back(row.at(column));
-        return cells;
-    }
-
-    std::string File(const std::string& momsn, const std::string& digits) const {
-        return files.WriteFile(kImei + "_" + momsn + ".sbd", Bytes(digits));
-    }
-
-    TempDirectory files;
-    CMainDlgProbe window;
-    CDialogDriver driver{window};
-};
-
-constexpr std::size_t kSource = 0, kImeiColumn = 1, kMomsn = 2, kTime = 3, kKind = 4, kPositionColumn = 5,
-                      kStatusColumn = 6;
+using namespace list_test;
 
 // ---- Filling the list
 
@@ -200,15 +63,23 @@ TEST_F(CMessageListDlgTest, AFileThatCannotBeReadIsARowWithItsMessageAndNoBox) {
         CDialogDriver shown(ReadList());
         const Rows rows = ShownRows(shown);
         ASSERT_EQ(rows.size(), 3u);
-        EXPECT_THAT(rows[0][kStatusColumn], HasSubstr("\"" + tooShort + "\" has incorrect size."));
-        EXPECT_THAT(rows[2][kStatusColumn], HasSubstr(missing));
+        // The reason first; the whole message, with the file's path, on hover.
+        EXPECT_EQ(rows[0][kStatusColumn], "Incorrect size: not 9 bytes");
+        EXPECT_EQ(rows[2][kStatusColumn], "No such file or directory");
+        shown.RestPointerOnCell(IDC_MESSAGE_LIST, 2, static_cast<int>(kStatusColumn));
+        EXPECT_THAT(shown.ShownToolTip(), HasSubstr("Error Opening \"" + missing + "\": No such file or directory"));
         EXPECT_EQ(rows[0][kKind], "");
         EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 1   Not read: 2");
 
-        // A row without a message leaves the main window as it was.
+        // A row without a message leaves the main window as it was, and the
+        // status line says so.
         shown.ClickRow(IDC_MESSAGE_LIST, 1);
         shown.ClickRow(IDC_MESSAGE_LIST, 0);
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), kPosition);
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), kImei + "_000124.sbd has no message (Incorrect size: not 9 bytes); "
+                                                       "the main window still shows the one before.");
+        shown.ClickRow(IDC_MESSAGE_LIST, 1);
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 1   Not read: 2");
         EXPECT_THAT(driver.Messages(), IsEmpty());
         EXPECT_THAT(shown.Messages(), IsEmpty());
     });
@@ -238,13 +109,13 @@ TEST_F(CMessageListDlgTest, AFolderFillsTheListInNameOrder) {
 // time of each. A lone file of 9 bytes still decodes at once, whatever its name.
 TEST_F(CMessageListDlgTest, AMailboxExportDroppedAloneGivesARowPerNotification) {
     const std::string mailbox = files.WriteFile(
-        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+        "export.txt", Mail("7", "90", kBeacon) + Mail("8", "1797414067", kPosition));
     Run([&] {
         driver.DropFiles(IDC_PAYLOAD, {mailbox});
         CDialogDriver shown(ReadList());
         const Rows rows = ShownRows(shown);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_THAT(Column(rows, kSource), ElementsAre("notification 1", "notification 2"));
+        EXPECT_THAT(Column(rows, kSource), ElementsAre("export.txt#1", "export.txt#2"));
         EXPECT_THAT(Column(rows, kMomsn), ElementsAre("7", "8"));
         EXPECT_THAT(Column(rows, kTime), ElementsAre("Thu Jan 01 00:01:30 1970", "Wed Dec 16 09:41:07 2026"));
     });
@@ -265,7 +136,7 @@ TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsT
     }
     std::string mails;
     for (int i = 0; i < 1000; ++i)
-        mails += Notification(std::to_string(i), std::to_string(1797414067 + i), kinds[i % 4]);
+        mails += Mail(std::to_string(i), std::to_string(1797414067 + i), kinds[i % 4]);
     const std::string mailbox = files.WriteFile("mailbox.txt", mails);
     const std::string saved = (files.Path() / "all.csv").string();
     SetFileDialogSink([&](const FileDialogRequest& request) { return FileDialogAnswer{true, {saved}, request.filterIndex}; });
@@ -274,8 +145,8 @@ TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsT
         driver.DropFiles(IDC_PAYLOAD, {folder.string(), mailbox});
         CDialogDriver shown(ReadList());
         EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 11,000   Messages: 11,000   Not read: 0");
-        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 10999).front(), "notification 1000");
-        shown.Click(IDC_EXPORT);
+        EXPECT_EQ(shown.RowTexts(IDC_MESSAGE_LIST, 10999).front(), "mailbox.txt#1000");
+        ExportAndWait(shown);
         // A few rows shown in the main window, as Ctrl+Shift+C copies them.
         for (const int row : {0, 4999, 10000, 10999}) {
             shown.ClickRow(IDC_MESSAGE_LIST, row);
@@ -303,7 +174,7 @@ TEST_F(CMessageListDlgTest, ATenThousandFileFolderAndAThousandMailMailboxListAsT
 // show that file dropped on it, or that notification pasted, when fresh:
 // a file's row shows no time, even right after a notification's.
 TEST_F(CMessageListDlgTest, ARowMadeCurrentShowsAsADropOfItsFileWould) {
-    const std::string notification = Notification("7", "90", kBeacon);
+    const std::string notification = Mail("7", "90", kBeacon);
     const std::vector<std::string> paths = {File("000123", kPosition), files.WriteFile("mail.txt", notification),
                                             File("000125", kStatus)};
     std::vector<MainWindowView> listed;
@@ -343,8 +214,8 @@ TEST_F(CMessageListDlgTest, ARowMadeCurrentShowsAsADropOfItsFileWould) {
 // its input by the payload's digits, the decoder by the input as given.
 TEST_F(CMessageListDlgTest, EveryRowDecodesAsTheCommandLineDecoderDecodesItsInput) {
     const std::string mailbox = files.WriteFile(
-        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition) +
-                          Notification("9", "abc", "0x" + kStatus));
+        "export.txt", Mail("7", "90", kBeacon) + Mail("8", "1797414067", kPosition) +
+                          Mail("9", "abc", "0x" + kStatus));
     const std::vector<std::string> paths = {File("000123", kPosition), File("000124", kBeacon), mailbox,
                                             File("000125", kStatus), File("000126", "FFFFFFFFFFFFFFFFFF"),
                                             File("000127", "0E0000000000000000")};
@@ -356,8 +227,7 @@ TEST_F(CMessageListDlgTest, EveryRowDecodesAsTheCommandLineDecoderDecodesItsInpu
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string& source = rows[row][kSource];
             SCOPED_TRACE(source);
-            const std::string input = source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
-                                                                          : (files.Path() / source).string();
+            const std::string input = (files.Path() / source).string();
             shown.ClickRow(IDC_MESSAGE_LIST, static_cast<int>(row));
             driver.Focus(IDC_PAYLOAD);
             driver.PressKey(Key::CtrlShiftC);
@@ -514,7 +384,7 @@ class CMessageListExportTest : public CMessageListDlgTest, public ::testing::Wit
 TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte) {
     const ExportCase& c = GetParam();
     const std::string mailbox = files.WriteFile(
-        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+        "export.txt", Mail("7", "90", kBeacon) + Mail("8", "1797414067", kPosition));
     const std::vector<std::string> paths = {File("000123", kPosition), mailbox,
                                             files.WriteFile("short.sbd", "1234"), File("000125", kStatus)};
     // Named without an extension: the format chosen gives it one.
@@ -549,12 +419,14 @@ TEST_P(CMessageListExportTest, TheFileIsTheCommandLineDecodersOutputByteForByte)
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (c.selectedOnly && row != 1 && row != 3) continue;
             const std::string& source = rows[row][kSource];
-            inputs.push_back(source.starts_with("notification ") ? mailbox + "#" + source.substr(13)
-                                                                   : (files.Path() / source).string());
+            inputs.push_back((files.Path() / source).string());
         }
-        shown.Click(IDC_EXPORT);
+        ExportAndWait(shown);
+        // A map says how many placemarks it holds, not only how many rows went in.
+        const bool map = ReportFormats::Named(c.format)->isMap;
         EXPECT_THAT(shown.Text(IDC_LIST_STATUS),
-                    HasSubstr("Exported " + std::to_string(inputs.size()) + " rows to \"" + saved + "\"."));
+                    map ? HasSubstr(" to \"" + saved + "\" from " + std::to_string(inputs.size()) + " rows.")
+                        : HasSubstr("Exported " + std::to_string(inputs.size()) + " rows to \"" + saved + "\"."));
         EXPECT_THAT(shown.Messages(), IsEmpty());
     });
     EXPECT_FALSE(asked.open);
@@ -585,7 +457,7 @@ TEST_F(CMessageListDlgTest, AFileThatCannotBeWrittenIsReportedOnce) {
     Run([&] {
         driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon)});
         CDialogDriver shown(ReadList());
-        shown.Click(IDC_EXPORT);
+        ExportAndWait(shown);
         ASSERT_EQ(shown.Messages().size(), 1u);
         EXPECT_THAT(shown.Messages().front().text, HasSubstr("Cannot write \"" + into + "\""));
     });
@@ -664,7 +536,7 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
 
 TEST_F(CMessageListDlgTest, PicturesOfTheListBesideTheMainWindow) {
     const std::string mailbox = files.WriteFile(
-        "export.txt", Notification("7", "90", kBeacon) + Notification("8", "1797414067", kPosition));
+        "export.txt", Mail("7", "90", kBeacon) + Mail("8", "1797414067", kPosition));
     Run([&] {
         driver.DropFiles(IDC_PAYLOAD, {File("000123", kPosition), File("000124", kBeacon), mailbox,
                                        File("000125", kStatus), files.WriteFile("short.sbd", "1234")});
@@ -675,7 +547,15 @@ TEST_F(CMessageListDlgTest, PicturesOfTheListBesideTheMainWindow) {
         shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kKind));
         shown.ClickRow(IDC_MESSAGE_LIST, 3, Modifier::Shift);
         shown.ResizeWindow(1300, 420);
+        shown.TypeText(IDC_LIST_FILTER, "kind:position");
         EXPECT_TRUE(shown.SaveScreenshot("message_list_wide.png"));
+        // While a text of gigabytes is read: the progress bar and Cancel.
+        const std::string huge = files.WriteFile("huge.txt", "");
+        std::filesystem::resize_file(huge, std::uintmax_t{8} << 30);
+        shown.DropFiles(IDC_MESSAGE_LIST, {huge});
+        WaitUntil([&] { return shown.Text(IDC_LIST_STATUS).find("of this file") != std::string::npos; });
+        EXPECT_TRUE(shown.SaveScreenshot("message_list_reading.png"));
+        shown.Click(IDC_STOP_WORK);
     });
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <atomic>
+
+#include "watch/ChangeWatcher.h"
+
+// The watcher of systems that tell nothing (and of network folders): it
+// only waits, and the follower lists the folder after each wait.
+class PollingWatcher : public ChangeWatcher {
+public:
+    bool Watch(const std::string& folder) override;
+    void Wait(std::chrono::milliseconds timeout, FolderChanges& changes) override;
+    void Wake() noexcept override { m_woken.store(true); }
+    bool TellsChanges() const override { return false; }
+
+private:
+    std::atomic<bool> m_woken{false};
+};
