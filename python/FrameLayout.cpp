@@ -1,5 +1,7 @@
 #include "python/FrameLayout.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "fields/MessageFields.h"
@@ -94,8 +96,11 @@ void FrameLayout::AddRow(FrameFamily& family, const std::string& prefix, const F
         return;
     }
     if (IsTextKind(row.kind) && row.format.choices != nullptr) {
-        family.steps.push_back(
-            {&row, FrameFill::Choice, Add(name, FrameType::Category, row.format.choices())});
+        const auto categories = row.format.choices();
+        // A category's code is a signed byte.
+        if (categories.size() > static_cast<std::size_t>(std::numeric_limits<std::int8_t>::max()))
+            throw std::logic_error(name + " has more words than a category column holds");
+        family.steps.push_back({&row, FrameFill::Choice, Add(name, FrameType::Category, categories)});
         return;
     }
     switch (row.kind) {

@@ -66,9 +66,12 @@ FrameRows::FrameRows(const FrameLayout& layout, const Bias& bias)
       m_bias(bias),
       m_columns(layout.Columns(), ColumnFamilies(layout), layout.Families().size()) {}
 
+// A few thousand rows more at a time: the columns' room grows by half, but
+// only the rows added are written, so that no more memory is taken than the
+// rows hold.
 std::size_t FrameRows::Row() {
-    constexpr std::size_t kFewestRows = 4096;
-    if (m_count == m_columns.Rows()) m_columns.Resize(m_count + std::max(kFewestRows, m_count / 2));
+    constexpr std::size_t kMoreRows = 4096;
+    if (m_count == m_columns.Rows()) m_columns.Resize(m_count + kMoreRows);
     return m_count;
 }
 
