@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ struct FieldPlace {
     std::uint8_t line = 0;
 };
 
+// The only texts that a text of the program's own takes, in a fixed order.
+using FieldChoices = std::span<const std::string_view> (*)();
+
 // How a value is written beyond what its kind says.
 struct FieldFormat {
     std::uint8_t count = 1;       // elements of a list (a shorter list reads null after its last),
@@ -52,6 +56,9 @@ struct FieldFormat {
     std::uint8_t decimals = 0;    // of a real number in the text report and the Status column
     std::string_view unit;        // written after a real number there
     std::string_view statusText;  // the Status column's words for StatusPart::WhenClear
+    // For a text that is one of a few words (a kind, a page): the words, so
+    // that a reader can keep the column as categories; none for any text.
+    FieldChoices choices = nullptr;
 };
 
 using FieldRead = FieldValue (*)(const FieldRecord&, std::size_t index);

@@ -1,5 +1,7 @@
 #include "fields/Zeb3FieldTable.h"
 
+#include <iterator>
+
 #include "fields/MemberRead.h"
 
 namespace {
@@ -28,16 +30,15 @@ FieldValue Type(const FieldRecord& record, std::size_t) {
     return FieldValue::Number(Zeb3ReportDecoder::MessageType(record.message.payload));
 }
 
+// The names of the kinds of report, from Zeb3Kind::Combined on.
+constexpr std::string_view kKinds[] = {"combined", "bit", "position", "ccConfirmation", "beacon"};
+static_assert(std::size(kKinds) == static_cast<std::size_t>(Zeb3Kind::Beacon));
+
+std::span<const std::string_view> Kinds() { return kKinds; }
+
 FieldValue Kind(const FieldRecord& record, std::size_t) {
-    switch (record.message.zeb3Outcome.kind) {
-        case Zeb3Kind::Combined: return FieldValue::Text("combined");
-        case Zeb3Kind::Bit: return FieldValue::Text("bit");
-        case Zeb3Kind::Position: return FieldValue::Text("position");
-        case Zeb3Kind::CcConfirmation: return FieldValue::Text("ccConfirmation");
-        case Zeb3Kind::Beacon: return FieldValue::Text("beacon");
-        case Zeb3Kind::NotAReport: break;
-    }
-    return FieldValue::Text("");
+    const auto kind = static_cast<std::size_t>(record.message.zeb3Outcome.kind);
+    return FieldValue::Text(kind == 0 ? std::string_view() : kKinds[kind - 1]);
 }
 
 FieldValue Group(const FieldRecord& record, std::size_t index) {
@@ -46,15 +47,16 @@ FieldValue Group(const FieldRecord& record, std::size_t index) {
     return FieldValue::Text(Zeb3FieldTable::GroupName(groups[index]));
 }
 
+// The names of the battery arrangements, from BatteryArrangement::LevelAndRate on.
+constexpr std::string_view kBatteries[] = {"levelAndRate", "transmitCount", "batteryLife"};
+static_assert(std::size(kBatteries) == static_cast<std::size_t>(BatteryArrangement::BatteryLife));
+
+std::span<const std::string_view> Batteries() { return kBatteries; }
+
 // Null for a report that leaves the arrangement as it is.
 FieldValue Battery(const FieldRecord& record, std::size_t) {
-    switch (record.message.zeb3Outcome.battery) {
-        case BatteryArrangement::LevelAndRate: return FieldValue::Text("levelAndRate");
-        case BatteryArrangement::TransmitCount: return FieldValue::Text("transmitCount");
-        case BatteryArrangement::BatteryLife: return FieldValue::Text("batteryLife");
-        case BatteryArrangement::Unchanged: break;
-    }
-    return FieldValue::Null();
+    const auto battery = static_cast<std::size_t>(record.message.zeb3Outcome.battery);
+    return battery == 0 ? FieldValue::Null() : FieldValue::Text(kBatteries[battery - 1]);
 }
 
 FieldValue RawDegrees(const FieldRecord& record, std::size_t) {
@@ -90,9 +92,9 @@ constexpr FieldFormat kNoFix = {1, 0, "", "No Fix"};
 constexpr FieldRow kRows[] = {
 //   key                   label                    kind           read                          uses                  place                           status      only                                          format
     {"type",               "",                      Number,        &Type,                        kData,                {Section::kReport, 0}},
-    {"kind",               "",                      Text,          &Kind,                        kData | Map,          {Section::kReport, 0}},
+    {"kind",               "",                      Text,          &Kind,                        kData | Map,          {Section::kReport, 0},          None,       nullptr,                                      {.choices = &Kinds}},
     {"groups",             "Groups",                TextList,      &Group,                       kReports,             {Section::kReport, 1},          None,       nullptr,                                      {kGroupCount}},
-    {"battery",            "",                      OptionalText,  &Battery,                     kData,                {Section::kReport, 0}},
+    {"battery",            "",                      OptionalText,  &Battery,                     kData,                {Section::kReport, 0},          None,       nullptr,                                      {.choices = &Batteries}},
     {"tamper",             "Tamper",                Flag,          Of<&F::m_tamper>,             kReports,             {Section::kBit, 4},             WhenSet},
     {"powerOn",            "Power On",              Flag,          Of<&F::m_powerOn>,            kReports,             {Section::kBit, 1},             None,       kBitOnly},
     {"bitScheduled",       "Scheduled",             Flag,          Of<&F::m_bitScheduled>,       kReports,             {Section::kBit, 2}},

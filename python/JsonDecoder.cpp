@@ -1,67 +1,24 @@
 #include "python/JsonDecoder.h"
 
-#include <algorithm>
-
-#include "intake/InputEcho.h"
-#include "decode/HexDigits.h"
 #include "report/PayloadDecoder.h"
-#include "intake/AttachmentFile.h"
-#include "intake/MessageFolder.h"
-
-namespace {
-
-// A refused byte string is named by the digits of its first bytes only: the
-// name is cut at InputEcho::kLimit characters anyway.
-constexpr std::size_t kBytesNamed = InputEcho::kLimit / 2 + 1;
-
-std::string Digits(std::string_view bytes) {
-    const std::string_view named = bytes.substr(0, kBytesNamed);
-    return HexDigits({reinterpret_cast<const std::uint8_t*>(named.data()), named.size()});
-}
-
-}  // namespace
 
 JsonDecoder::JsonDecoder(const Bias& bias)
-    : m_bias(bias),
-      m_out(&m_sink),
-      m_report(m_out),
-      m_resolver(m_noStandardInput, StandardInputUse::InputList) {}
+    : m_bias(bias), m_out(&m_sink), m_report(m_out) {}
 
-std::string JsonDecoder::StandardInputRefusal() {
-    return "\"-\" names standard input, which the module does not read; a notification's text "
-           "is decoded by decode_text";
-}
+std::string JsonDecoder::StandardInputRefusal() { return SingleInput::StandardInputRefusal(); }
 
 JsonOutcome JsonDecoder::DecodeInput(std::string_view input) {
-    if (input == InputResolver::kStandardInput) return Refuse(input, StandardInputRefusal());
-    if (MessageFolder::IsFolderArgument(input))
-        return Refuse(input, InputEcho::Quoted(input) +
-                                 " is a folder, which may hold many messages: "
-                                 "decode_inputs([folder]) yields a result for each of its files");
-    if (InputResolver::NamesNotificationFile(input))
-        return Refuse(input, InputEcho::Quoted(input) +
-                                 " is a text of notifications, which may hold many messages: "
-                                 "decode_inputs([path]) yields a result for each, and "
-                                 "decode(path + \"#1\") decodes the first alone");
-    // The file would be opened by the name up to its first NUL: another
-    // file than the one named.
-    if (input.find('\0') != std::string_view::npos && IsAttachmentFileName(input))
-        return Refuse(input, InputEcho::Quoted(input) + ": a file name holds no NUL character");
-    return Report(input, m_resolver.Resolve(input));
+    return Report(input, m_input.Resolve(input));
+}
+
+JsonOutcome JsonDecoder::DecodeLine(std::string_view line) {
+    std::string_view input;
+    const InputResolution resolution = m_input.ResolveLine(line, input);
+    return Report(input, resolution);
 }
 
 JsonOutcome JsonDecoder::DecodePayloadBytes(std::string_view bytes) {
-    if (bytes.size() != kPayloadSize) {
-        std::string message = "the payload has " + std::to_string(bytes.size()) +
-                              " bytes; a payload is " + std::to_string(kPayloadSize) + " bytes";
-        // As the lines of a file opened in binary mode are.
-        if (bytes.ends_with('\n'))
-            message += "; bytes that end in a line feed are a line of text, which decode_lines reads";
-        return Refuse(Digits(bytes), std::move(message));
-    }
-    Payload payload{};
-    std::copy(bytes.begin(), bytes.end(), payload.begin());
-    return Report(Digits(bytes), InputResolution{ResolvedInput{payload, {}, {}}, {}});
+    return Report(SingleInput::BytesName(bytes), SingleInput::FromBytes(bytes));
 }
 
 // Standard input is read up to the command line's bound and no further, so a

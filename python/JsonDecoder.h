@@ -9,6 +9,7 @@
 #include "output/JsonReport.h"
 #include "decode/Payload.h"
 #include "intake/BiasText.h"
+#include "python/SingleInput.h"
 #include "python/StringSinkBuffer.h"
 #include "fields/DecodedMessage.h"
 
@@ -30,12 +31,11 @@ public:
     JsonDecoder(const JsonDecoder&) = delete;
     JsonDecoder& operator=(const JsonDecoder&) = delete;
 
-    // An INPUT of the command line that gives one message: 18 hexadecimal
-    // digits, "0x" or "0X" and 18, the name of a ".sbd" attachment file, or
-    // "<path>#<number>". A folder or a text of notifications, which may give
-    // many, is refused with the call that decodes it. "-" is refused: the
-    // module never reads its process's standard input.
+    // An INPUT of the command line that gives one message, as SingleInput
+    // takes it.
     JsonOutcome DecodeInput(std::string_view input);
+    // The same, of a line of a file, as SingleInput::ResolveLine reads it.
+    JsonOutcome DecodeLine(std::string_view line);
     // Bytes that are the payload itself; the input is named by their digits.
     JsonOutcome DecodePayloadBytes(std::string_view bytes);
     // What the command line does with a text on standard input for "-": a
@@ -56,6 +56,5 @@ private:
     std::ostream m_out;
     JsonReport m_report;
     DecodedMessage m_message;
-    std::istringstream m_noStandardInput;
-    InputResolver m_resolver;
+    SingleInput m_input;
 };

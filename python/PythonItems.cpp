@@ -1,7 +1,5 @@
 #include "python/PythonItems.h"
 
-#include "intake/InputLines.h"
-
 namespace py = pybind11;
 
 namespace {
@@ -25,13 +23,6 @@ std::string_view Utf8(py::handle text, py::object& holder) {
     }
     if (!holder) throw py::error_already_set();
     return {PyBytes_AS_STRING(holder.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(holder.ptr()))};
-}
-
-// A line of a file: its line feed ends it, and the rest is read as a line
-// of --lines is read.
-std::string_view WithoutLineEnd(std::string_view line) {
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    return InputLines::Input(line);
 }
 
 // A str, or what os.fspath gives for a path-like object, as UTF-8; `holder`
@@ -73,12 +64,21 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> PythonItems::InputText(py::handle item, py::object& holder) {
+    return InputOf(item, holder);
+}
+
+bool PythonItems::AppendBytes(py::handle item, std::string& out) {
+    BufferHold buffer;
+    const auto bytes = Bytes(item, buffer.Get());
+    if (bytes) out.append(*bytes);
+    return bytes.has_value();
+}
+
 JsonOutcome PythonItems::Decode(JsonDecoder& decoder, py::handle item, LineEnd lineEnd) {
     py::object holder;
-    if (std::optional<std::string_view> input = InputOf(item, holder)) {
-        if (lineEnd == LineEnd::Removed) input = WithoutLineEnd(*input);
-        return decoder.DecodeInput(*input);
-    }
+    if (const std::optional<std::string_view> input = InputOf(item, holder))
+        return lineEnd == LineEnd::Removed ? decoder.DecodeLine(*input) : decoder.DecodeInput(*input);
     BufferHold buffer;
     if (const auto bytes = Bytes(item, buffer.Get())) return decoder.DecodePayloadBytes(*bytes);
     RaiseWrongType(item, "a payload is a str of hexadecimal digits, a path or 9 bytes");

@@ -24,6 +24,12 @@ public:
     // An input of the command line: a str or a path-like object, as UTF-8.
     // Anything else raises TypeError.
     static std::string Input(pybind11::handle item);
+    // The UTF-8 of a str, or of a path-like object's path, which `holder`
+    // keeps alive; nullopt for an object of any other type.
+    static std::optional<std::string_view> InputText(pybind11::handle item, pybind11::object& holder);
+    // Appends the bytes of a buffer (bytes, bytearray, memoryview) to `out`;
+    // false for an object that is none.
+    static bool AppendBytes(pybind11::handle item, std::string& out);
     // A piece of a text: a str as UTF-8, or the bytes of a buffer; nullopt
     // for anything else.
     static std::optional<std::string> Piece(pybind11::handle piece);

@@ -7,6 +7,7 @@
 #include "intake/InputResolver.h"
 #include "intake/NotificationFile.h"
 #include "python/PythonItems.h"
+#include "python/SingleInput.h"
 #include "report/PayloadDecoder.h"
 
 namespace py = pybind11;
@@ -68,11 +69,14 @@ bool WalkIterator::MayGiveMany(const std::string& input) {
 
 void WalkIterator::Walk(const WalkItem& item, const std::stop_token& stop) {
     Sink sink(*this, item.line, stop);
-    if (!item.fault.empty() || item.input == InputResolver::kStandardInput) {
+    std::string refusal = item.fault;
+    if (refusal.empty() && item.input == InputResolver::kStandardInput)
+        refusal = JsonDecoder::StandardInputRefusal();
+    if (refusal.empty()) refusal = SingleInput::NulRefusal(item.input);
+    if (!refusal.empty()) {
         WalkedInput walked;
         walked.input = item.input;
-        walked.resolution.errorMessage =
-            item.fault.empty() ? JsonDecoder::StandardInputRefusal() : item.fault;
+        walked.resolution.errorMessage = std::move(refusal);
         sink.Take(std::move(walked));
         return;
     }

@@ -1,11 +1,13 @@
 // zeb4decode._core, the compiled part of the Python package zeb4decode: the
 // command-line decoder's inputs and JSON objects as Python calls and dicts,
-// from the same window-free core. The package's own functions call these.
+// and the columns of DataFrames (FrameCalls), from the same window-free core.
+// The package's own functions call these.
 #include <memory>
 
 #include <pybind11/pybind11.h>
 
 #include "python/DecodeIterator.h"
+#include "python/FrameCalls.h"
 #include "mail/MailLayer.h"
 #include "python/PythonItems.h"
 #include "python/PythonLines.h"
@@ -260,4 +262,5 @@ PYBIND11_MODULE(_core, module) {
         },
         "lines"_a, py::kw_only(), "bias"_a = py::none(),
         Doc(kDecodeLinesDoc, kDecodeLinesRaises).c_str());
+    DefineFrameCalls(module);
 }

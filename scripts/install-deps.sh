@@ -15,7 +15,8 @@ packages=(
   librsvg2-bin gzip groff-base dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info
   libgmime-3.0-dev
-  pybind11-dev python3-dev python3-pandas python3-dask python3-distributed python3-pytest
+  pybind11-dev python3-dev python3-numpy python3-pandas python3-dask python3-distributed python3-pytest
+  python3-setuptools python3-wheel python3-pip python3-venv
   gdal-bin libxml2-dev
   locales lintian python3
   xvfb xdotool systemd openbox

@@ -4,6 +4,9 @@ import os
 from collections.abc import Iterable, Iterator
 from typing import Any
 
+import numpy as np
+import pandas as pd
+
 __version__: str
 
 # One JSON object of zeb4decode-cli --json: "input", "payload", "time", "esn",
@@ -77,4 +80,44 @@ def decode_lines(
     pieces of str or bytes, read as one text in UTF-8 or, by its mark, UTF-16.
     ``bias``: None, or a latitude and a longitude text. A failed line yields
     {"input": ..., "error": "line N: ..."}.
+    """
+
+# The items of frame(): a list, tuple, Series, 1-D array of str, bytes or
+# objects, or any iterable; or the path of a list of inputs, one a line.
+Payloads = Iterable[Input | Bytes | None] | pd.Series | np.ndarray | str | os.PathLike[str]
+
+def frame(
+    payloads: Payloads,
+    *,
+    bias_lat: str | None = None,
+    bias_lon: str | None = None,
+    family: str | None = None,
+    texts: bool = True,
+) -> pd.DataFrame:
+    """A DataFrame with a row for each payload, its columns named as the CSV header.
+
+    ``payloads``: items as decode_many takes them (str lines, paths, 9 bytes;
+    None, NaN and pandas.NA give a row that says so), or the path of a list
+    read as --lines reads one. ``bias_lat``, ``bias_lon``: texts as
+    --bias-lat and --bias-lon take them, or None. ``family``: None for
+    every reading's columns, or "zeb1", "zeb3" or "bgan" for that one's.
+    ``texts``: False leaves out the text columns but the error. Numbers are
+    Int64, flags boolean, reals and degrees float64, kinds and the page
+    categories, texts string; a failed item keeps its row with "error".
+    """
+
+def read(
+    path: Input | Iterable[Input],
+    *,
+    bias_lat: str | None = None,
+    bias_lon: str | None = None,
+    family: str | None = None,
+    texts: bool = True,
+) -> pd.DataFrame:
+    """A DataFrame of what the message list shows for folders, mailbox exports and files.
+
+    ``path``: a path or a list of paths, walked as zeb4decode-cli walks its
+    inputs. "list.source", "list.imei", "list.momsn" and "list.time" (UTC)
+    come first, then the columns of frame(). ``bias_lat``, ``bias_lon``,
+    ``family``, ``texts``: as for frame().
     """

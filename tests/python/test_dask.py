@@ -1,6 +1,8 @@
-"""The module as-is inside Dask: a local cluster of worker processes decodes a
-million-line file with dask.bag, and every result equals the object that
-zeb4decode-cli --lines --json writes for the same line."""
+"""The module inside Dask, on a local cluster of two worker processes: a
+million-line file decoded with dask.bag equals, result for result, the
+objects of zeb4decode-cli --lines --json; and zeb4decode.dask.read of a
+folder of 10,000 attachment files and of a million-line list equals the
+command line's CSV of them, row for row."""
 
 import json
 import random
@@ -14,7 +16,9 @@ import pytest
 from dask.distributed import Client, LocalCluster
 
 import zeb4decode
-from conftest import CLI, readme_block, without_line_numbers
+import zeb4decode.dask
+from conftest import (CLI, assert_frame_equals_csv, cli_csv, read_cli_csv, readme_block, text_columns,
+                      without_line_numbers)
 
 LINES = 1_000_000
 SEED = 7
@@ -30,7 +34,7 @@ def write_lines(path, count, seed):
         for number in range(count):
             digits = generator.randbytes(9).hex()
             line = generator.choice([digits.upper(), digits, "0x" + digits, "0X" + digits])
-            if number % 1000 == 0:
+            if number % 1000 == 999:
                 line = line[:17]
             out.write(line + ("\r\n" if number % 7 == 0 else "\n"))
 
@@ -102,3 +106,52 @@ def test_readme_example_runs_on_a_cluster(client, in_temp_dir, capsys):
          namespace)
     namespace["client"].close()
     assert capsys.readouterr().out.split()[0] == str(expected)
+
+
+LIST_COLUMNS = ["list.source", "list.imei", "list.momsn", "list.time"]
+ATTACHMENTS = 10_000
+
+
+def test_a_folder_of_attachment_files_equals_the_command_lines_csv(client, tmp_path):
+    folder = tmp_path / "unit"
+    folder.mkdir()
+    generator = random.Random(SEED)
+    for momsn in range(ATTACHMENTS):
+        (folder / f"300234010753370_{momsn}.sbd").write_bytes(generator.randbytes(9))
+    started = time.monotonic()
+    frame = zeb4decode.dask.read(folder)
+    assert frame.npartitions == ATTACHMENTS // zeb4decode.dask.DEFAULT_FILES_PER_PARTITION
+    got = frame.compute()
+    print(f"{ATTACHMENTS} files read on {len(client.nthreads())} workers in "
+          f"{time.monotonic() - started:.1f} s")
+    assert_frame_equals_csv(got, cli_csv([str(folder)]), skip=LIST_COLUMNS)
+    assert got["list.momsn"].tolist() == list(range(ATTACHMENTS))
+    assert (got["list.imei"] == "300234010753370").all()
+
+
+def test_a_million_line_list_equals_the_command_lines_csv(client, tmp_path):
+    lines = tmp_path / "lines.txt"
+    write_lines(lines, LINES, SEED + 1)
+    with open(lines, "rb") as stdin, open(tmp_path / "cli.csv", "wb") as stdout:
+        subprocess.run([CLI, "--lines", "--format", "csv"], stdin=stdin, stdout=stdout,
+                       stderr=subprocess.DEVNULL, check=False)
+
+    started = time.monotonic()
+    frame = zeb4decode.dask.read(str(lines), blocksize=BLOCK_SIZE)
+    assert frame.npartitions > 2
+    kinds = frame.groupby("zeb3.kind").size().compute()
+    print(f"{LINES} lines: the ZEB-3 reports counted by kind in {time.monotonic() - started:.1f} s")
+    # Each part as it comes, beside the same rows of the command line's CSV.
+    csv = read_cli_csv(tmp_path / "cli.csv", text_columns(frame._meta), chunksize=1)
+    want_kinds = 0
+    compared = 0
+    for part in client.compute(frame.to_delayed()):
+        got = part.result()
+        part.release()
+        want = csv.get_chunk(len(got))
+        assert_frame_equals_csv(got, want, skip=LIST_COLUMNS)
+        want_kinds = want["zeb3.kind"].value_counts() + want_kinds
+        compared += len(got)
+    print(f"{LINES} lines read and compared in {time.monotonic() - started:.1f} s")
+    assert compared == LINES
+    assert kinds.to_dict() == want_kinds.to_dict() and len(kinds) == 5

@@ -58,9 +58,14 @@ def test_a_large_text_is_read_as_its_results_are_asked_for(in_temp_dir):
     assert rest[-1]["payload"] == POSITION_REPORT
 
 
-def test_standard_input_and_other_types_are_refused():
+def test_standard_input_names_with_a_nul_and_other_types_are_refused(in_temp_dir):
     (result,) = zeb4decode.decode_inputs(["-"])
     assert result["error"].startswith('"-" names standard input, which the module does not read')
+    # The system would take the folder named up to the NUL.
+    (in_temp_dir / "folder").mkdir()
+    (in_temp_dir / "folder" / "300234010753370_9.sbd").write_bytes(bytes(9))
+    assert list(zeb4decode.decode_inputs(["folder\x00junk"])) == [
+        {"input": "folder\x00junk", "error": '"folder\\x00junk": a file name holds no NUL character'}]
     results = zeb4decode.decode_inputs([POSITION_REPORT, b"payload"])
     next(results)
     with pytest.raises(TypeError, match="^an input is a str or a path, as zeb4decode-cli takes an INPUT, not bytes$"):

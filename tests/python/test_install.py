@@ -27,8 +27,8 @@ def test_install_puts_an_importable_package_on_the_interpreters_path(tmp_path):
                    env=dict(os.environ, DESTDIR=str(tmp_path)), check=True, capture_output=True)
     installed = tmp_path / site.relative_to("/") / "zeb4decode"
     names = sorted(path.name for path in installed.iterdir())
-    assert names[:3] == ["__init__.py", "__init__.pyi", "_core" + sysconfig.get_config_var("EXT_SUFFIX")]
-    assert names[3:] == ["py.typed"]
+    assert names == sorted(["__init__.py", "__init__.pyi", "_core" + sysconfig.get_config_var("EXT_SUFFIX"),
+                            "_frames.py", "dask.py", "dask.pyi", "py.typed"])
 
     environment = {key: value for key, value in os.environ.items() if key != "PYTHONPATH"}
     environment["PYTHONPATH"] = str(installed.parent)
