@@ -4,6 +4,12 @@
 
 std::filesystem::path PathFromUtf8(const std::string& name, std::error_code& error) {
     error.clear();
+    // The system would read the name only up to a NUL: another file than
+    // the one named.
+    if (name.find('\0') != std::string::npos) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return {};
+    }
 #ifdef _WIN32
     try {
         return std::filesystem::path(std::u8string(name.begin(), name.end()));

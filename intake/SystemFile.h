@@ -11,6 +11,8 @@
 // The path that a file name in UTF-8 stands for. Windows names files in
 // UTF-16, so the name is converted; a name that is no UTF-8 names no file
 // there and sets `error` to "No such file or directory". Elsewhere the name's bytes are the path as they are.
+// A name that holds a NUL names no file anywhere ("Invalid argument"): the
+// system would read it only up to the NUL.
 std::filesystem::path PathFromUtf8(const std::string& name, std::error_code& error);
 
 // Opens `path` for reading its bytes as they are, as fopen does (nullptr and

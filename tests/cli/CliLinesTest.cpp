@@ -108,6 +108,14 @@ TEST(CliLines, HostileListsAreReadAsMeantOrRefusedByLine) {
         {"NUL", p + std::string("\0", 1) + "\n\n" + p + "\n", {"", p},
          {"line 1: \"" + p + "\\x00\" has 19 characters"}},
         {"escape sequence", "\x1B[2J" + p + "\n", {""}, {"line 1: \"\\x1B[2J" + p + "\""}},
+        // The system would read a name only up to its NUL: a folder's name
+        // before it is not the file named.
+        {"NUL in a name", Utf8Name(directory.Path()) + std::string("\0", 1) + "x\n" + file +
+                              std::string("\0", 1) + ".sbd\n",
+         {"", ""},
+         {"line 1: Error Opening \"" + Utf8Name(directory.Path()) + "\\x00x\": Invalid argument",
+          "line 2: Error Opening \"" + file +
+                                                                 "\\x00.sbd\": Invalid argument"}},
         {"10 MB line", p + "\n" + std::string(10 << 20, '7') + "\n" + p + "\n", {p, "", p},
          {"line 2: \"" + std::string(256, '7') + "...\" (10485760 bytes, cut) is longer than any input"}},
         {"invalid UTF-8", "\xFF" + p + "\n\xC3\n", {"", ""},
