@@ -41,6 +41,23 @@ std::string GatewayMail(int momsn, const std::string& location = kNear) {
            "ERR4yDkBmgI4\r\n--b--\r\n";
 }
 
+#ifdef _WIN32
+
+// Debian has no mail library for MinGW.
+TEST(CliMail, TheWindowsBuildRefusesMailSayingWhereItIsRead) {
+    const TempDirectory directory;
+    const std::string mail = directory.WriteFile("one.eml", GatewayMail(123));
+    const CliRun run = RunCli({"--json", mail});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.err, HasSubstr("is a MIME mail, which this build does not read: mail reading is in "
+                                   "the Linux build"));
+    const auto lines = ParseJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["input"], mail);
+}
+
+#else
+
 // The cells of one CSV line (RFC 4180 quotes, no line break in a cell).
 std::vector<std::string> CsvCells(const std::string& line) {
     std::vector<std::string> cells(1);
@@ -81,23 +98,6 @@ std::vector<std::map<std::string, std::string>> CsvRows(const std::string& text)
     }
     return rows;
 }
-
-#ifdef _WIN32
-
-// Debian has no mail library for MinGW.
-TEST(CliMail, TheWindowsBuildRefusesMailSayingWhereItIsRead) {
-    const TempDirectory directory;
-    const std::string mail = directory.WriteFile("one.eml", GatewayMail(123));
-    const CliRun run = RunCli({"--json", mail});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_THAT(run.err, HasSubstr("is a MIME mail, which this build does not read: mail reading is in "
-                                   "the Linux build"));
-    const auto lines = ParseJsonLines(run.out);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["input"], mail);
-}
-
-#else
 
 TEST(CliMail, AMailAMailboxAndAMaildirGiveARowForEachAttachment) {
     const TempDirectory directory;

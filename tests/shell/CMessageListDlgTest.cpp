@@ -533,7 +533,9 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
     EXPECT_EQ(result, IDCANCEL);
 }
 
-// ---- Mail as it arrives
+// ---- Mail as it arrives (the Windows build reads no mail)
+
+#ifndef _WIN32
 
 // The examples' mails as the operator drops them: sorted by the Fix column,
 // the fix far from where the network heard the device comes first, and the
@@ -570,6 +572,7 @@ TEST_F(CMessageListDlgTest, AFarOffFixIsFoundBySortingTheFixColumnAndFilteringOu
         EXPECT_TRUE(shown.SaveScreenshot("message_list_far_fix.png"));
     });
 }
+#endif
 
 // ---- A picture of the two windows side by side
 
