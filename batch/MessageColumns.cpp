@@ -2,11 +2,17 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "batch/MessageStatus.h"
+#include "geo/CCoordinate.h"
+#include "geo/DecimalDegrees.h"
+#include "geo/FixedText.h"
+#include "intake/FixPlausibility.h"
+#include "intake/NotificationText.h"
 #include "output/MapPosition.h"
 #include "decode/Zeb3ReportDecoder.h"
 #include "geo/CoordinatePlace.h"
@@ -105,6 +111,64 @@ std::optional<ShownPosition> PositionOf(const MessageRow& row, MapFamily family,
     return ShownPosition{latitude, longitude, PositionPlaceOf(latitude, longitude)};
 }
 
+// The fix check at the position the Position column shows, which the map of
+// an export places: a ZEB-3 report's fix only when it is flagged valid.
+std::optional<FixCheck> FixOf(const MessageRow& row, MapFamily family, std::int32_t biasLatitude,
+                              std::int32_t biasLongitude) {
+    if (!row.gateway || !row.gateway->location || !row.message) return std::nullopt;
+    if (family == MapFamily::Zeb3 && row.message->zeb3.m_valid == 0) return std::nullopt;
+    const auto position = PositionOf(row, family, biasLatitude, biasLongitude);
+    if (!position || position->place != CoordinatePlace::Place) return std::nullopt;
+    return FixPlausibility::Check(*row.gateway,
+                                  *DecimalDegrees(position->latitude, CCoordinate::kLatitudeKind),
+                                  *DecimalDegrees(position->longitude, CCoordinate::kLongitudeKind));
+}
+
+std::string_view Verdict(const FixCheck& check) {
+    if (!check.withinCircle) return {};
+    return *check.withinCircle ? " in" : " out";
+}
+
+// "639 km out", "0.2 km in": the distance, to a tenth of a kilometre below
+// 100 km, and whether the fix lies in the network's widened circle; the
+// tooltip says it whole.
+std::string FixText(const FixCheck& check) {
+    const int decimals = check.distanceKm < 100 ? 1 : 0;
+    return FixedText(check.distanceKm, decimals) + " km" + std::string(Verdict(check));
+}
+
+// Inside before unknown before outside, each by its distance: sorted
+// descending, the farthest fix outside its circle comes first.
+SortKey FixKey(const FixCheck& check) {
+    const std::int64_t rank = !check.withinCircle ? 1 : *check.withinCircle ? 0 : 2;
+    return SortKey::Number(rank, std::llround(check.distanceKm * 1000));
+}
+
+// The shortest digits that read back as the value, as the gateway wrote it.
+std::string Shortest(double value) {
+    char digits[32];
+    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+}
+
+std::string FixToolTip(const FixCheck& check, const GatewayFields& gateway) {
+    std::string tip = FixedText(check.distanceKm, 1) + " km from where the network placed the device (" +
+                      Shortest(gateway.location->latitude) + ", " +
+                      Shortest(gateway.location->longitude) + ")";
+    if (!gateway.cepRadiusKm || !check.withinCircle)
+        return tip + "; the mail gives no radius to check it against";
+    return tip + (*check.withinCircle ? ", inside" : ", outside") + " its circle of " +
+           Shortest(FixPlausibility::LimitKm(*gateway.cepRadiusKm)) + " km (" +
+           Shortest(FixPlausibility::kRadiusFactor) + " times the radius of " +
+           Shortest(*gateway.cepRadiusKm) + " km, and " + Shortest(FixPlausibility::kMarginKm) + " km)";
+}
+
+// A message of a mail without a notification's time has the gateway's
+// session time, in the same form.
+std::optional<std::int64_t> SessionSeconds(const MessageRow& row) {
+    if (!row.gateway || !row.resolved || !row.resolved->timeText.empty()) return std::nullopt;
+    return row.gateway->sessionTime;
+}
+
 // A position that is no place says why in its cell, in place of a text that
 // would contradict the map (a latitude of 90 degrees shows as 0-00.000N).
 std::string_view NoPlaceText(CoordinatePlace place) {
@@ -152,7 +216,10 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
         case MessageColumn::Source: return Utf8Text::EscapeControls(row.source);
         case MessageColumn::Imei: return row.imei;
         case MessageColumn::Momsn: return row.momsn;
-        case MessageColumn::Time: return row.resolved ? TimeCell(row.resolved->timeText) : std::string();
+        case MessageColumn::Time:
+            if (const auto session = SessionSeconds(row))
+                return std::string(DatePart(FormatTimeText(std::to_string(*session))));
+            return row.resolved ? TimeCell(row.resolved->timeText) : std::string();
         case MessageColumn::Kind: return row.message ? KindText(*row.message, m_family) : std::string();
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
@@ -160,6 +227,10 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
             if (position->place != CoordinatePlace::Place) return std::string(NoPlaceText(position->place));
             return Trimmed(LatitudeText(position->latitude)) + " " +
                    Trimmed(LongitudeText(position->longitude));
+        }
+        case MessageColumn::Fix: {
+            const auto check = FixOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            return check ? FixText(*check) : std::string();
         }
         case MessageColumn::Status:
             return row.message ? MessageStatus::Text(*row.message, m_family) : ErrorStatus(row.error);
@@ -170,11 +241,17 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
 std::string MessageColumns::ToolTip(const MessageRow& row, MessageColumn column) const {
     switch (column) {
         case MessageColumn::Source: return Utf8Text::EscapeControls(row.input);
-        case MessageColumn::Time: return row.resolved ? row.resolved->timeText : std::string();
+        case MessageColumn::Time:
+            if (SessionSeconds(row)) return "Time of Session (UTC): " + row.gateway->sessionTimeText;
+            return row.resolved ? row.resolved->timeText : std::string();
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);
             if (!position || position->place != CoordinatePlace::Place) return {};
             return PositionDegreesText(position->latitude, position->longitude);
+        }
+        case MessageColumn::Fix: {
+            const auto check = FixOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            return check ? FixToolTip(*check, *row.gateway) : std::string();
         }
         case MessageColumn::Status: return row.message ? std::string() : row.error;
         default: break;
@@ -187,8 +264,13 @@ SortKey MessageColumns::Key(const MessageRow& row, MessageColumn column) const {
         case MessageColumn::Imei: return DigitsKey(row.imei);
         case MessageColumn::Momsn: return DigitsKey(row.momsn);
         case MessageColumn::Time: {
-            const auto seconds = row.resolved ? TimeSeconds(row.resolved->timeText) : std::nullopt;
+            auto seconds = SessionSeconds(row);
+            if (!seconds && row.resolved) seconds = TimeSeconds(row.resolved->timeText);
             return seconds ? SortKey::Number(*seconds) : SortKey::None();
+        }
+        case MessageColumn::Fix: {
+            const auto check = FixOf(row, m_family, m_biasLatitude, m_biasLongitude);
+            return check ? FixKey(*check) : SortKey::None();
         }
         case MessageColumn::Position: {
             const auto position = PositionOf(row, m_family, m_biasLatitude, m_biasLongitude);

@@ -9,7 +9,7 @@
 #include "batch/SortKey.h"
 #include "output/MapFamily.h"
 
-enum class MessageColumn { Source, Imei, Momsn, Time, Kind, Position, Status };
+enum class MessageColumn { Source, Imei, Momsn, Time, Kind, Position, Fix, Status };
 
 struct MessageColumnInfo {
     MessageColumn column;
@@ -20,14 +20,17 @@ struct MessageColumnInfo {
 
 // The list's columns in their order on screen. At the width the list opens
 // with, the Status column has room for its reason ("No such file or
-// directory") beside the others.
-inline constexpr std::array<MessageColumnInfo, 7> kMessageColumns = {{
-    {MessageColumn::Source, "Source", 92, false},
+// directory") beside the others; the Source gives way first, since a long
+// name shows whole in its tooltip and the IMEI and MOMSN beside it tell an
+// attachment apart.
+inline constexpr std::array<MessageColumnInfo, 8> kMessageColumns = {{
+    {MessageColumn::Source, "Source", 68, false},
     {MessageColumn::Imei, "IMEI", 66, true},
     {MessageColumn::Momsn, "MOMSN", 30, true},
-    {MessageColumn::Time, "Time", 90, false},
-    {MessageColumn::Kind, "Kind", 92, false},
-    {MessageColumn::Position, "Position", 86, false},
+    {MessageColumn::Time, "Time", 86, false},
+    {MessageColumn::Kind, "Kind", 80, false},
+    {MessageColumn::Position, "Position", 80, false},
+    {MessageColumn::Fix, "Fix", 48, false},
     {MessageColumn::Status, "Status", 100, false},
 }};
 
@@ -41,7 +44,8 @@ public:
 
     std::string Text(const MessageRow& row, MessageColumn column) const;
     // The whole value where the cell shows it short: the input, the full
-    // time text, the position in decimal degrees; empty elsewhere.
+    // time text, the position in decimal degrees, the fix check's circle;
+    // empty elsewhere.
     std::string ToolTip(const MessageRow& row, MessageColumn column) const;
     SortKey Key(const MessageRow& row, MessageColumn column) const;
 

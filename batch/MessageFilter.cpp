@@ -60,15 +60,33 @@ std::optional<std::int64_t> Digits(std::string_view text) {
 
 constexpr std::string_view kTimeSeparator = " - (";
 
+// A decimal number as the filter takes it: digits with a fraction, no sign.
+std::optional<double> Decimal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<std::int64_t> UnixSeconds(const MessageRow& row) {
     if (!row.resolved) return std::nullopt;
     const std::string& text = row.resolved->timeText;
+    if (text.empty() && row.gateway) return row.gateway->sessionTime;
     const auto at = text.find(kTimeSeparator);
     if (at == std::string::npos) return std::nullopt;
     std::string_view value = std::string_view(text).substr(at + kTimeSeparator.size());
     if (!value.empty() && value.back() == ')') value.remove_suffix(1);
     return Digits(value);
 }
+
+// The Fix column's distance, as it shows it: "639 km out".
+std::optional<double> FixDistance(const std::string& fixCell) {
+    return Decimal(std::string_view(fixCell).substr(0, fixCell.find(' ')));
+}
+
+bool FixOutside(const std::string& fixCell) { return fixCell.ends_with(" out"); }
 
 std::optional<std::int64_t> BatteryLevel(const MessageRow& row) {
     if (!row.message || row.message->page != ResultPage::Zeb3Report) return std::nullopt;
@@ -93,7 +111,8 @@ MessageFilter::Test MessageFilter::Read(std::string_view term) {
     const std::string lower = Lower(term);
     test.text = lower;
     static const std::pair<std::string_view, Kind> kWords[] = {
-        {"alarm", Kind::Alarm}, {"fault", Kind::Fault}, {"error", Kind::Error}};
+        {"alarm", Kind::Alarm}, {"fault", Kind::Fault}, {"error", Kind::Error},
+        {"outside", Kind::Outside}};
     for (const auto& [word, kind] : kWords)
         if (lower == word) test.kind = kind;
     if (test.kind != Kind::Text) return test;
@@ -107,7 +126,8 @@ MessageFilter::Test MessageFilter::Read(std::string_view term) {
         }
     }
     static const std::pair<std::string_view, Field> kFields[] = {
-        {"battery", Field::Battery}, {"momsn", Field::Momsn}, {"time", Field::Time}};
+        {"battery", Field::Battery}, {"momsn", Field::Momsn}, {"time", Field::Time},
+        {"distance", Field::Distance}};
     static const std::pair<std::string_view, Compare> kCompares[] = {
         {"<=", Compare::LessOrEqual}, {">=", Compare::GreaterOrEqual}, {"<", Compare::Less},
         {">", Compare::Greater},      {"=", Compare::Equal}};
@@ -116,7 +136,12 @@ MessageFilter::Test MessageFilter::Read(std::string_view term) {
         const std::string_view rest = std::string_view(lower).substr(name.size());
         for (const auto& [sign, compare] : kCompares) {
             if (!rest.starts_with(sign)) continue;
-            const auto number = Digits(rest.substr(sign.size()));
+            const std::string_view value = rest.substr(sign.size());
+            std::optional<double> number = Decimal(value);
+            if (field != Field::Distance) {
+                const auto digits = Digits(value);
+                number = digits ? std::optional<double>(static_cast<double>(*digits)) : std::nullopt;
+            }
             if (!number) return test;
             test.kind = Kind::Number;
             test.field = field;
@@ -135,6 +160,7 @@ bool MessageFilter::Matches(const MessageRow& row, const MessageCells& cells) co
 
 bool MessageFilter::Passes(const Test& test, const MessageRow& row, const MessageCells& cells) const {
     const std::string& status = cells[static_cast<std::size_t>(MessageColumn::Status)];
+    const std::string& fix = cells[static_cast<std::size_t>(MessageColumn::Fix)];
     switch (test.kind) {
         case Kind::Text:
             return std::any_of(cells.begin(), cells.end(), [&](const std::string& cell) { return Holds(cell, test.text); });
@@ -142,13 +168,18 @@ bool MessageFilter::Passes(const Test& test, const MessageRow& row, const Messag
         case Kind::Alarm: return row.message && NamesAny(status, kAlarmWords);
         case Kind::Fault: return row.message && NamesAny(status, kFaultWords);
         case Kind::Error: return !row.message;
+        case Kind::Outside: return FixOutside(fix);
         case Kind::Number: break;
     }
-    std::optional<std::int64_t> value;
+    std::optional<double> value;
+    const auto whole = [](std::optional<std::int64_t> number) {
+        return number ? std::optional<double>(static_cast<double>(*number)) : std::nullopt;
+    };
     switch (test.field) {
-        case Field::Battery: value = BatteryLevel(row); break;
-        case Field::Momsn: value = Digits(row.momsn); break;
-        case Field::Time: value = UnixSeconds(row); break;
+        case Field::Battery: value = whole(BatteryLevel(row)); break;
+        case Field::Momsn: value = whole(Digits(row.momsn)); break;
+        case Field::Time: value = whole(UnixSeconds(row)); break;
+        case Field::Distance: value = FixDistance(fix); break;
     }
     if (!value) return false;
     switch (test.compare) {

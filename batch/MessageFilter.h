@@ -20,10 +20,13 @@ using MessageCells = std::array<std::string, kMessageColumns.size()>;
 //   column:text  that column's cell holds it (source:, imei:, momsn:, time:,
 //                kind:, position:, status:)
 //   battery<20   a number compared: battery (the ZEB-3 battery level),
-//                momsn, time (the "Unix Time:" seconds); <, <=, >, >=, =
+//                momsn, time (the "Unix Time:" seconds, else a mail's session
+//                time), distance (the Fix column's kilometres, decimals
+//                allowed); <, <=, >, >=, =
 //   alarm        the Status names a tamper, a trigger, motion or an alarm
 //   fault        the Status names a fault, a lost antenna or a failure
 //   error        the row has no message: its file or notification did not read
+//   outside      the fix lies outside the network's widened circle (Fix column)
 // A test that does not read as one (battery<abc) is a word like any other.
 class MessageFilter {
 public:
@@ -36,8 +39,8 @@ public:
     static MessageCells Cells(const MessageRow& row, const MessageColumns& columns);
 
 private:
-    enum class Kind { Text, ColumnText, Number, Alarm, Fault, Error };
-    enum class Field { Battery, Momsn, Time };
+    enum class Kind { Text, ColumnText, Number, Alarm, Fault, Error, Outside };
+    enum class Field { Battery, Momsn, Time, Distance };
     enum class Compare { Less, LessOrEqual, Greater, GreaterOrEqual, Equal };
 
     struct Test {
@@ -47,7 +50,7 @@ private:
         std::size_t column = 0;
         Field field = Field::Battery;
         Compare compare = Compare::Equal;
-        std::int64_t number = 0;
+        double number = 0;
     };
 
     static Test Read(std::string_view term);

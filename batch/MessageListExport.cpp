@@ -22,9 +22,9 @@ MessageListExportResult ExportMessageRows(std::span<const MessageRow* const> row
         }
         if (row->resolved) {
             PayloadDecoder::Decode(row->resolved->payload, biasLatitude, biasLongitude, message);
-            writer->WriteDecoded(row->input, *row->resolved, message);
+            writer->WriteDecoded(row->input, *row->resolved, message, row->Origin());
         } else {
-            writer->WriteError(row->input, row->error);
+            writer->WriteError(row->input, row->error, row->Origin());
         }
         ++result.rowsWritten;
     }

@@ -13,6 +13,7 @@ MessageRow RowOf(WalkedInput walked) {
     row.input = std::move(walked.input);
     row.imei = std::move(walked.imei);
     row.momsn = std::move(walked.momsn);
+    if (walked.gateway) row.gateway = std::make_shared<const GatewayFields>(std::move(*walked.gateway));
     if (!walked.resolution.resolved) {
         row.error = std::move(walked.resolution.errorMessage);
         return row;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "fields/GatewayFields.h"
+#include "intake/InputOrigin.h"
 #include "intake/InputResolver.h"
 #include "report/DecodedMessage.h"
 
@@ -16,4 +19,10 @@ struct MessageRow {
     std::optional<ResolvedInput> resolved;  // payload, and a notification's time and ESN texts
     std::optional<DecodedMessage> message;  // decoded once, with no bias
     std::string error;  // why there is no message: the command-line decoder's text for the input
+    // A mail's gateway fields, shared by the rows of one mail; none for other inputs.
+    std::shared_ptr<const GatewayFields> gateway;
+
+    InputOrigin Origin() const {
+        return gateway ? InputOrigin{imei, momsn, gateway.get()} : InputOrigin{};
+    }
 };

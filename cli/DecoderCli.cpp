@@ -33,26 +33,28 @@ public:
 
     void Decode(std::string_view input) { m_walker.Walk(input, *this); }
 
+    // The writers take where the input came from too: a mail's Subject and
+    // Date are worth showing for a mail that failed as well.
     void Take(WalkedInput walked) override {
         if (!walked.resolution.resolved) {
-            Fail(walked.input, walked.resolution.errorMessage);
+            Fail(walked.input, walked.resolution.errorMessage, walked.Origin());
             return;
         }
         const ResolvedInput& resolved = *walked.resolution.resolved;
         PayloadDecoder::Decode(resolved.payload, m_options.biasLatitude, m_options.biasLongitude,
                                m_message);
-        m_report->WriteDecoded(walked.input, resolved, m_message);
+        m_report->WriteDecoded(walked.input, resolved, m_message, walked.Origin());
     }
 
     // After a failed write there is no point in reading on.
     bool StopRequested() const override { return !m_out.good(); }
 
     // Reported, and the remaining inputs are still decoded.
-    void Fail(std::string_view input, std::string_view message) {
+    void Fail(std::string_view input, std::string_view message, const InputOrigin& origin = {}) {
         m_failed = true;
         const std::string located = m_line > 0 ? InputLines::OnLine(m_line, message) : std::string(message);
         Say(located);
-        m_report->WriteError(input, located);
+        m_report->WriteError(input, located, origin);
     }
 
     // The line of --lines whose input comes next, so that its failures name

@@ -146,10 +146,10 @@ bool FollowRun::Take(WalkedInput walked) {
         const ResolvedInput& resolved = *walked.resolution.resolved;
         PayloadDecoder::Decode(resolved.payload, m_options.biasLatitude, m_options.biasLongitude,
                                m_message);
-        m_writer->WriteDecoded(walked.input, resolved, m_message);
+        m_writer->WriteDecoded(walked.input, resolved, m_message, walked.Origin());
     } else {
         Say(walked.resolution.errorMessage);
-        m_writer->WriteError(walked.input, walked.resolution.errorMessage);
+        m_writer->WriteError(walked.input, walked.resolution.errorMessage, walked.Origin());
     }
     return Write(m_record.str());
 }

@@ -18,6 +18,7 @@ enum class FieldUse : std::uint8_t {
     Text = 1 << 2,      // the text report, which the window's Ctrl+Shift+C copies too
     Map = 1 << 3,       // a property of a point on a map
     Position = 1 << 4,  // the position that the message's map point and list row show
+    Failure = 1 << 5,   // known without a payload too: an input that failed shows it (JSON, CSV)
 };
 constexpr FieldUse operator|(FieldUse left, FieldUse right) {
     return static_cast<FieldUse>(static_cast<std::uint8_t>(left) | static_cast<std::uint8_t>(right));

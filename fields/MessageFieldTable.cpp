@@ -7,6 +7,7 @@
 namespace {
 
 using enum FieldKind;
+using FieldUse::Failure;
 using FieldUse::Map;
 
 FieldValue Input(const FieldRecord& record, std::size_t) { return FieldValue::Text(record.input); }
@@ -43,11 +44,11 @@ constexpr FieldSection kSections[] = {{""}};
 // clang-format off
 constexpr FieldRow kRows[] = {
 //   key         label       kind          read       uses             place
-    {"input",    "Input",    OutsideText,  &Input,    kReports | Map,  {0, 1}},
-    {"payload",  "Payload",  Text,         &Payload,  kReports | Map,  {0, 2}},
-    {"time",     "Time",     TimeText,     &Time,     kReports | Map,  {0, 3}},
-    {"esn",      "ESN",      OutsideText,  &Esn,      kReports | Map,  {0, 4}},
-    {"page",     "",         Text,         &Page,     kData,           {0, 0},  StatusPart::None,  nullptr,  {.choices = &Pages}},
+    {"input",    "Input",    OutsideText,  &Input,    kReports | Map | Failure,  {0, 1}},
+    {"payload",  "Payload",  Text,         &Payload,  kReports | Map,            {0, 2}},
+    {"time",     "Time",     TimeText,     &Time,     kReports | Map,            {0, 3}},
+    {"esn",      "ESN",      OutsideText,  &Esn,      kReports | Map,            {0, 4}},
+    {"page",     "",         Text,         &Page,     kData,                     {0, 0},  StatusPart::None,  nullptr,  {.choices = &Pages}},
 };
 // clang-format on
 

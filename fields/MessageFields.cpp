@@ -3,14 +3,15 @@
 #include <array>
 
 #include "fields/BganFieldTable.h"
+#include "fields/GatewayFieldTable.h"
 #include "fields/MessageFieldTable.h"
 #include "fields/Zeb1FieldTable.h"
 #include "fields/Zeb3FieldTable.h"
 
 std::span<const FieldFamily* const> MessageFields::Families() {
-    static const std::array<const FieldFamily*, 4> families = {
-        &MessageFieldTable::Family(), &Zeb1FieldTable::Family(), &Zeb3FieldTable::Family(),
-        &BganFieldTable::Family()};
+    static const std::array<const FieldFamily*, 5> families = {
+        &MessageFieldTable::Family(), &GatewayFieldTable::Family(), &Zeb1FieldTable::Family(),
+        &Zeb3FieldTable::Family(), &BganFieldTable::Family()};
     return families;
 }
 

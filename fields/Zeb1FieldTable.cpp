@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fields/FixRead.h"
 #include "fields/MemberRead.h"
 
 namespace {
@@ -77,6 +78,7 @@ void Channels(const FieldRecord& record, std::size_t, std::string& out) {
 
 constexpr std::uint8_t kAlarms = F::kAlarmCount;
 constexpr std::uint8_t kChannels = F::kChannelCount;
+constexpr FieldFormat kKm = {1, 1, " km"};
 
 constexpr FieldSection kSections[] = {
     {""},                                      // kKind
@@ -93,6 +95,8 @@ constexpr FieldRow kRows[] = {
     {"latitude",        "Latitude",             Latitude,    Of<&F::m_latitude>,        kReports | Position,  {Section::kPosition, 1}},
     {"longitude",       "Longitude",            Longitude,   Of<&F::m_longitude>,       kReports | Position,  {Section::kPosition, 2}},
     {"",                "Degrees",              Degrees,     &LatitudeAndLongitude,     FieldUse::Text,       {Section::kPosition, 3}},
+    {"fixDistanceKm",   "Network Distance",     Real,        &FixDistance<&FieldRecord::zeb1Fix>,  kReports | Map,  {Section::kPosition, 4},  None,  &HasFixCheck<&FieldRecord::zeb1Fix>,  kKm},
+    {"fixInCircle",     "In Network Circle",    Flag,        &FixWithin<&FieldRecord::zeb1Fix>,    kReports | Map,  {Section::kPosition, 5},  None,  &HasFixCircle<&FieldRecord::zeb1Fix>},
     {"geoFenceZone",    "Geo-Fence Zone",       Number,      Of<&F::m_geoFenceZone>,    kReports | Map,       {Section::kStatus, 1}},
     {"gpsFailCount",    "GPS Fail Count",       Number,      Of<&F::m_gpsFailCount>,    kReports | Map,       {Section::kStatus, 2},  WhenNonZero},
     {"fix3D",           "3D Fix",               Flag,        Of<&F::m_fix3D>,           kReports | Map,       {Section::kStatus, 3}},

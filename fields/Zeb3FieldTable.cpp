@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "fields/FixRead.h"
 #include "fields/MemberRead.h"
 
 namespace {
@@ -87,6 +88,7 @@ constexpr FieldSection kSections[] = {
 constexpr std::uint8_t kGroupCount = 4;
 constexpr FieldFormat kDays = {1, 2, " days"};
 constexpr FieldFormat kNoFix = {1, 0, "", "No Fix"};
+constexpr FieldFormat kKm = {1, 1, " km"};
 
 // clang-format off
 constexpr FieldRow kRows[] = {
@@ -115,6 +117,8 @@ constexpr FieldRow kRows[] = {
     {"adjustedLongitude",  "Adjusted Longitude",    Longitude,     Of<&F::m_adjustedLongitude>,  kReports | Position,  {Section::kPosition, 7}},
     {"",                   "Raw Degrees",           Degrees,       &RawDegrees,                  FieldUse::Text,       {Section::kPosition, 8}},
     {"",                   "Adjusted Degrees",      Degrees,       &AdjustedDegrees,             FieldUse::Text,       {Section::kPosition, 9}},
+    {"fixDistanceKm",      "Network Distance",      Real,          &FixDistance<&FieldRecord::zeb3Fix>,  kReports | Map,  {Section::kPosition, 19},     None,       &HasFixCheck<&FieldRecord::zeb3Fix>,          kKm},
+    {"fixInCircle",        "In Network Circle",     Flag,          &FixWithin<&FieldRecord::zeb3Fix>,    kReports | Map,  {Section::kPosition, 20},     None,       &HasFixCircle<&FieldRecord::zeb3Fix>},
     {"valid",              "Valid",                 Flag,          Of<&F::m_valid>,              kReports,             {Section::kPosition, 1},        WhenClear,  nullptr,                                      kNoFix},
     {"antennaLost",        "Antenna Lost",          Flag,          Of<&F::m_antennaLost>,        kReports | Map,       {Section::kPosition, 10},       WhenSet},
     {"prevSuppressed",     "Prev Suppressed",       Flag,          Of<&F::m_prevSuppressed>,     kReports | Map,       {Section::kPosition, 13}},

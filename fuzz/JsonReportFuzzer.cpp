@@ -102,7 +102,9 @@ void CheckDecoded(const std::string& input, const ResolvedInput& resolved,
     JsonReport(out).WriteDecoded(input, resolved, message);
     TopLevelReader object = ReadOneLine(out.str());
     ZEB_FUZZ_REQUIRE(object.keys == (std::vector<std::string>{"input", "payload", "time", "esn",
-                                                              "page", "zeb1", "zeb3", "bgan"}));
+                                                              "page", "gateway", "zeb1", "zeb3",
+                                                              "bgan"}));
+    ZEB_FUZZ_REQUIRE(object.nulls["gateway"]);  // from no mail
     ZEB_FUZZ_REQUIRE(object.texts["input"] == ReadBack(input));
     ZEB_FUZZ_REQUIRE(object.texts["time"] == ReadBack(resolved.timeText));
     ZEB_FUZZ_REQUIRE(object.texts["esn"] == ReadBack(resolved.esnText));

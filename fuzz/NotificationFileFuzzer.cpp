@@ -16,6 +16,7 @@
 
 #include "intake/InputResolver.h"
 #include "intake/NotificationFile.h"
+#include "intake/NotificationSegment.h"
 #include "decode/HexDigits.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -48,7 +49,7 @@ LineCounts CountLines(std::string_view text) {
         if (std::any_of(kLabels.begin(), kLabels.end(),
                         [line](std::string_view label) { return line.find(label) != std::string_view::npos; }))
             ++counts.withLabel;
-        if (line.find("Payload:") != std::string_view::npos) ++counts.withPayload;
+        if (NotificationSegment::IsPayloadLine(line)) ++counts.withPayload;
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     return counts;
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (notifications.Next(notification)) read.push_back(notification);
     ZEB_FUZZ_REQUIRE(notifications.ReadError().empty());
 
-    // Every notification has a label of its own, and every payload line ends one.
+    // Every notification has a label of its own, and a payload line ends one.
     const LineCounts lines = CountLines(text);
     ZEB_FUZZ_REQUIRE(read.size() <= lines.withLabel);
     ZEB_FUZZ_REQUIRE(read.size() >= std::min<std::size_t>(lines.withPayload, 1));

@@ -2,14 +2,8 @@
 
 #include <optional>
 
-#include "intake/GatewayFields.h"
-
-// How a message's position compares with where the network placed the
-// device for its session.
-struct FixCheck {
-    double distanceKm = 0;              // on the sphere, from the network's location
-    std::optional<bool> withinCircle;   // within the widened circle; unknown without a radius
-};
+#include "fields/FixCheck.h"
+#include "fields/GatewayFields.h"
 
 // Is the device's own fix plausible? The network's radius is an estimate (a
 // circular error probable), not a bound: the network locates a unit within

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "intake/GatewayFields.h"
+#include "fields/GatewayFields.h"
 
 // The gateway's fields as its mail gives them, and the device it names.
 struct GatewayReading {

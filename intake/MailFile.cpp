@@ -16,7 +16,7 @@
 #include "intake/InputResolver.h"
 #include "intake/InputWalker.h"
 #include "intake/NotificationFile.h"
-#include "intake/NotificationText.h"
+#include "intake/NotificationSegment.h"
 #include "intake/SystemFile.h"
 #include "report/Utf8Text.h"
 
@@ -81,33 +81,12 @@ std::string ReadStart(const std::string& path) {
     return start;
 }
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 std::string Described(const Mail& mail) {
     std::string text = "the mail ";
     text += mail.subject.empty() ? "without a Subject" : InputEcho::Quoted(mail.subject);
     text += mail.date.empty() ? " and without a Date" : " of " + InputEcho::Shown(mail.date);
     return text;
 }
-
-// The notifications of a text part: each ends after its line that holds
-// "Payload:", as in a text of notifications; text after the last is none.
-std::vector<std::string_view> Notifications(std::string_view text) {
-    std::vector<std::string_view> notifications;
-    std::size_t begin = 0;
-    for (std::size_t at = text.find(kPayloadLabel); at != std::string_view::npos;
-         at = text.find(kPayloadLabel, at)) {
-        const auto lineEnd = text.find('\n', at);
-        const std::size_t end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-        notifications.push_back(text.substr(begin, end - begin));
-        begin = at = end;
-    }
-    return notifications;
-}
-
-std::string DigitsOrEmpty(std::string value) { return IsDigits(value) ? value : std::string(); }
 
 // The service writes numbers in names with leading zeros ("_000123.sbd").
 bool SameNumber(std::string_view a, std::string_view b) {
@@ -238,14 +217,27 @@ void MailFile::TakeAttachment(const MailPart& part, const WalkedInput& mailRow) 
     }
 }
 
-// Read as the notifications of a text are read: the payload box's rules.
+// Read as the notifications of a text are read, a line at a time; text
+// after the last payload line is none.
 void MailFile::TakeText(const MailPart& part, const WalkedInput& mailRow) {
-    for (const std::string_view notification : Notifications(part.content)) {
+    NotificationSegment segment;
+    std::string payload;
+    bool afterPayload = false;
+    std::string_view text = part.content;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (afterPayload && NotificationSegment::Continues(line, payload)) continue;
+        afterPayload = false;
+        if (!segment.Take(line)) continue;
         WalkedInput& row = Add(mailRow);
-        row.resolution = InputResolver::ResolveNotificationText(notification, row.input);
-        if (std::string imei = DigitsOrEmpty(FindLabelValue(notification, "IMEI:")); !imei.empty())
-            row.imei = std::move(imei);
-        if (std::string momsn = DigitsOrEmpty(FindLabelValue(notification, "MOMSN:")); !momsn.empty())
-            row.momsn = std::move(momsn);
+        row.resolution = segment.Resolve(row.input);
+        if (std::string imei = segment.Imei(); !imei.empty()) row.imei = std::move(imei);
+        if (std::string momsn = segment.Momsn(); !momsn.empty()) row.momsn = std::move(momsn);
+        payload = segment.PayloadValue();
+        afterPayload = true;
+        segment.Clear();
     }
 }

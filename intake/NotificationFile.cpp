@@ -1,6 +1,5 @@
 #include "intake/NotificationFile.h"
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -10,19 +9,11 @@
 #include "intake/InputEcho.h"
 #include "geo/TextTrim.h"
 #include "intake/AttachmentFile.h"
-#include "intake/NotificationText.h"
 #include "intake/SystemFile.h"
 
 namespace {
 
-constexpr std::string_view kPayloadLabel = "Payload:";
 constexpr std::string_view kMailboxSeparator = "From ";
-
-// The labels whose first line in a notification is kept: the intake's, which
-// make a text a notification, and the mailbox's message number.
-constexpr std::array<std::string_view, 4> kNotificationLabels = {"Unix Time:", "ESN:", "IMEI:",
-                                                                 kPayloadLabel};
-constexpr std::string_view kMomsnLabel = "MOMSN:";
 
 // Empty when `path` names a regular file (links followed); else the reason.
 std::string NotAFileReason(const std::string& path, std::filesystem::path& file) {
@@ -44,34 +35,7 @@ std::string OpenErrorMessage(std::string_view path, std::string_view reason) {
         AttachmentErrorMessage(AttachmentFault::CannotOpen, InputEcho::Shown(path), reason)));
 }
 
-std::string DigitsOnly(std::string value) {
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return {};
-    return value;
-}
-
 }  // namespace
-
-// The first line of each label, in the file's order, stand for the whole
-// notification: the payload box takes the first occurrence of every label,
-// and a label never spans two lines.
-struct NotificationFile::Segment {
-    std::string keptLines;
-    std::array<bool, kNotificationLabels.size()> seen{};
-    bool momsnSeen = false;
-    bool anyLabel = false;
-
-    void Take(std::string_view line) {
-        bool keep = false;
-        for (std::size_t label = 0; label < kNotificationLabels.size(); ++label) {
-            if (seen[label] || line.find(kNotificationLabels[label]) == std::string_view::npos) continue;
-            seen[label] = keep = anyLabel = true;
-        }
-        if (!momsnSeen && line.find(kMomsnLabel) != std::string_view::npos) momsnSeen = keep = true;
-        if (keep) keptLines.append(line).push_back('\n');
-    }
-
-    void Clear() { *this = Segment(); }
-};
 
 NotificationFile::NotificationFile(std::string path) : m_path(std::move(path)) {
     std::filesystem::path file;
@@ -112,41 +76,48 @@ NotificationFile::~NotificationFile() = default;
 
 bool NotificationFile::Next(FileNotification& notification) {
     if (!m_reader || !m_readError.empty() || m_stopped) return false;
-    Segment segment;
-    if (m_pendingFromLine) {
-        segment.Take(m_fromLine);
-        m_pendingFromLine = false;
-    }
-    std::string_view line;
+    NotificationSegment segment;
+    bool ended = false;
     bool followed = false;
+    std::string pending;
     while (true) {
-        const std::uint64_t lineStart = m_reader->Consumed();
-        const LineReader::Status status = m_reader->Next(line);
-        if (status == LineReader::Status::Failed) {
-            m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read: " + m_reader->Error();
-            return false;
+        std::string_view line;
+        std::uint64_t lineStart = m_reader->Consumed();
+        if (m_hasPendingLine) {
+            m_hasPendingLine = false;
+            pending = std::move(m_pendingLine);
+            line = pending;
+            lineStart = m_resumeOffset - m_startOffset;
+        } else {
+            const LineReader::Status status = m_reader->Next(line);
+            if (status == LineReader::Status::Failed) {
+                m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read: " + m_reader->Error();
+                return false;
+            }
+            if (status == LineReader::Status::Stopped) {
+                m_stopped = true;
+                return false;
+            }
+            if (status == LineReader::Status::End) break;
         }
-        if (status == LineReader::Status::Stopped) {
-            m_stopped = true;
-            return false;
-        }
-        if (status == LineReader::Status::End) break;
         // A mailbox's separator begins the next message: what came before
         // it, without a payload, still was a notification of its own.
-        if (line.starts_with(kMailboxSeparator) && segment.anyLabel) {
-            m_fromLine.assign(line);
-            m_pendingFromLine = true;
-            // Read on from the separator, it begins the next notification.
-            m_resumeOffset = m_startOffset + lineStart;
+        if (line.starts_with(kMailboxSeparator) && segment.AnyLabel()) {
+            Carry(line, lineStart);
             followed = true;
             break;
         }
         if (line.starts_with(kMailboxSeparator)) segment.Clear();
-        segment.Take(line);
-        if (line.find(kPayloadLabel) != std::string_view::npos) break;
+        if (segment.Take(line)) {
+            ended = true;
+            break;
+        }
     }
-    if (!segment.anyLabel) return false;
-    if (!followed) {
+    if (!segment.AnyLabel()) return false;
+    if (ended) {
+        followed = !m_reader->AtEnd();
+        ReadOn(segment.PayloadValue());
+    } else if (!followed) {
         m_resumeOffset = m_startOffset + m_reader->Consumed();
         followed = !m_reader->AtEnd();
     }
@@ -155,14 +126,47 @@ bool NotificationFile::Next(FileNotification& notification) {
     return true;
 }
 
-void NotificationFile::Emit(Segment& segment, FileNotification& notification) {
+// Past what still belongs to the notification whose payload line was just
+// read, up to the first line of the next one, which is kept for it; a line
+// that its writer has not ended yet is left to be read again, whole.
+void NotificationFile::ReadOn(std::string_view payload) {
+    const std::string value(payload);
+    m_resumeOffset = m_startOffset + m_reader->Consumed();
+    while (true) {
+        const std::uint64_t lineStart = m_reader->Consumed();
+        std::string_view line;
+        const LineReader::Status status = m_reader->Next(line);
+        if (status == LineReader::Status::Failed) {
+            m_readError = "\"" + InputEcho::Shown(m_path) + "\" cannot be read: " + m_reader->Error();
+            return;
+        }
+        if (status == LineReader::Status::Stopped) {
+            m_stopped = true;
+            return;
+        }
+        if (status == LineReader::Status::End) return;
+        const bool ended = m_reader->Consumed() - lineStart > line.size();
+        if (!ended || line.starts_with(kMailboxSeparator) ||
+            !NotificationSegment::Continues(line, value))
+            return Carry(line, lineStart);
+        m_resumeOffset = m_startOffset + m_reader->Consumed();
+    }
+}
+
+void NotificationFile::Carry(std::string_view line, std::uint64_t lineStart) {
+    m_pendingLine.assign(line);
+    m_hasPendingLine = true;
+    // Read on from this line, it begins the next notification.
+    m_resumeOffset = m_startOffset + lineStart;
+}
+
+void NotificationFile::Emit(const NotificationSegment& segment, FileNotification& notification) {
     notification.number = ++m_count;
     notification.inputName = InputName(m_path, m_count);
-    notification.resolution =
-        InputResolver::ResolveNotificationText(segment.keptLines, notification.inputName);
-    notification.imei = DigitsOnly(FindLabelValue(segment.keptLines, "IMEI:"));
-    notification.momsn = DigitsOnly(FindLabelValue(segment.keptLines, kMomsnLabel));
-    notification.labels = std::move(segment.keptLines);
+    notification.resolution = segment.Resolve(notification.inputName);
+    notification.imei = segment.Imei();
+    notification.momsn = segment.Momsn();
+    notification.labels = segment.Labels();
 }
 
 std::string NotificationFile::NoNotificationMessage(std::string_view path) {

@@ -12,6 +12,7 @@
 
 #include "intake/InputResolver.h"
 #include "intake/LineReader.h"
+#include "intake/NotificationSegment.h"
 
 // One notification of a text file, resolved as a pasted one is.
 struct FileNotification {
@@ -38,9 +39,11 @@ struct NotificationAddress {
 
 // A text file of message notifications, such as a mailbox export, read one
 // notification at a time with memory that stays flat however long the file
-// is. A notification ends after the line that holds "Payload:", or before a
-// mailbox's "From " separator line; text without any notification label
-// (mail headers, signatures, blank lines) is no notification. Each
+// is. A notification ends after its "Payload:" line (NotificationSegment
+// says which line that is), or before a mailbox's "From " separator line;
+// text without any notification label (mail headers, signatures, blank
+// lines) is no notification, and the lines after a payload line that hold no
+// label or repeat that line still belong to its notification. Each
 // notification's labels are read as the payload box reads a pasted one.
 class NotificationFile {
 public:
@@ -88,8 +91,9 @@ public:
     static std::optional<NotificationAddress> ParseInputName(std::string_view input);
 
 private:
-    struct Segment;
-    void Emit(Segment& segment, FileNotification& notification);
+    void ReadOn(std::string_view payload);
+    void Carry(std::string_view line, std::uint64_t lineStart);
+    void Emit(const NotificationSegment& segment, FileNotification& notification);
 
     std::string m_path;
     std::ifstream m_stream;
@@ -99,8 +103,9 @@ private:
     std::size_t m_count = 0;
     std::uint64_t m_size = 0;
     bool m_stopped = false;
-    bool m_pendingFromLine = false;
-    std::string m_fromLine;
+    // A line read that begins the next notification, where its reading goes on.
+    bool m_hasPendingLine = false;
+    std::string m_pendingLine;
     std::uint64_t m_startOffset = 0;
     std::uint64_t m_resumeOffset = 0;
     bool m_lastFollowed = false;

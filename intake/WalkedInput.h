@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "intake/GatewayFields.h"
+#include "fields/GatewayFields.h"
+#include "intake/InputOrigin.h"
 #include "intake/InputResolver.h"
 
 // One message that an input gave, or one failure: what the command line
@@ -15,4 +16,8 @@ struct WalkedInput {
     std::string momsn;
     InputResolution resolution;  // the payload with its texts, or why there is none
     std::optional<GatewayFields> gateway;  // a mail's: its Subject and Date, and the gateway's lines
+
+    InputOrigin Origin() const {
+        return gateway ? InputOrigin{imei, momsn, &*gateway} : InputOrigin{};
+    }
 };

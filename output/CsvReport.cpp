@@ -23,6 +23,11 @@ bool IsCoordinate(FieldKind kind) {
 
 // The columns of one row: a coordinate has three, a list of numbers or
 // flags one per element, every other value one.
+std::size_t ColumnCount(const FieldRow& row) {
+    if (IsCoordinate(row.kind)) return std::size(kCoordinateParts);
+    return IsElementList(row.kind) ? row.format.count : 1;
+}
+
 void AddColumns(std::vector<std::string>& columns, std::string_view prefix, const FieldRow& row) {
     const std::string name = std::string(prefix) + std::string(row.key);
     if (IsCoordinate(row.kind)) {
@@ -173,6 +178,7 @@ void AppendCells(std::string& out, const FieldRow& row, const FieldRecord& recor
     if (IsElementList(row.kind)) return AppendElements(out, row, record);
     if (row.kind == FieldKind::TextList) return AppendTexts(out, row, record, scratch);
     const FieldValue value = row.read(record, 0);
+    if (value.null) return;
     switch (row.kind) {
         case FieldKind::Number: AppendNumber(out, value.number); break;
         case FieldKind::Flag: AppendFlag(out, value.number); break;
@@ -214,7 +220,7 @@ void CsvReport::Begin() {
     WriteRow();
 }
 
-void CsvReport::AppendRow(const FieldRecord& record) {
+void CsvReport::AppendRow(const FieldRecord& record, bool failure) {
     std::string& out = m_row;
     const auto families = MessageFields::Families();
     const std::vector<std::size_t>& widths = FamilyWidths();
@@ -227,30 +233,34 @@ void CsvReport::AppendRow(const FieldRecord& record) {
         }
         for (const FieldRow& row : family.Rows()) {
             if (!Uses(row.uses, FieldUse::Csv)) continue;
+            if (failure && !Uses(row.uses, FieldUse::Failure)) {
+                AppendEmptyCells(out, ColumnCount(row), first);
+                continue;
+            }
             if (!first) out += ',';
             first = false;
             AppendCells(out, row, record, m_coordinates, m_scratch);
         }
     }
-    out += ',';  // no error
+    out += ',';  // the error's column
 }
 
 void CsvReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                             const DecodedMessage& message) {
+                             const DecodedMessage& message, const InputOrigin& origin) {
     Begin();
     m_row.clear();
-    AppendRow(InputRecord(input, resolved, message));
+    AppendRow(InputRecord(input, resolved, message, origin));
     WriteRow();
 }
 
-// The input is the first column and the error the last; every field between
-// is empty.
-void CsvReport::WriteError(std::string_view input, std::string_view error) {
+// The input is the first column and the error the last; between them only
+// what the input's origin tells.
+void CsvReport::WriteError(std::string_view input, std::string_view error,
+                           const InputOrigin& origin) {
     Begin();
     m_row.clear();
-    AppendOutsideText(m_row, InputEcho::Cut(input));
-    m_row.append(Columns().size() - 2, ',');
-    m_row += ',';
+    const std::string cut = InputEcho::Cut(input);
+    AppendRow(FailureRecord(cut, origin), true);
     AppendOutsideText(m_row, error);
     WriteRow();
 }

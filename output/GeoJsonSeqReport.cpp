@@ -17,13 +17,14 @@ GeoJsonSeqReport::GeoJsonSeqReport(std::ostream& out, MapFamily family, bool tra
     : m_out(out), m_collection(m_collectionText, family, track) {}
 
 void GeoJsonSeqReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                                    const DecodedMessage& message) {
-    m_collection.WriteDecoded(input, resolved, message);
+                                    const DecodedMessage& message, const InputOrigin& origin) {
+    m_collection.WriteDecoded(input, resolved, message, origin);
     PassFeatures();
 }
 
-void GeoJsonSeqReport::WriteError(std::string_view input, std::string_view error) {
-    m_collection.WriteError(input, error);
+void GeoJsonSeqReport::WriteError(std::string_view input, std::string_view error,
+                                  const InputOrigin& origin) {
+    m_collection.WriteError(input, error, origin);
 }
 
 void GeoJsonSeqReport::Finish() {

@@ -18,9 +18,12 @@ class GeoJsonSeqReport : public ReportWriter {
 public:
     GeoJsonSeqReport(std::ostream& out, MapFamily family, bool track);
 
+    using ReportWriter::WriteDecoded;
+    using ReportWriter::WriteError;
     void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                      const DecodedMessage& message) override;
-    void WriteError(std::string_view input, std::string_view error) override;
+                      const DecodedMessage& message, const InputOrigin& origin) override;
+    void WriteError(std::string_view input, std::string_view error,
+                    const InputOrigin& origin) override;
     void Finish() override;
     const MapTally* Tally() const override { return m_collection.Tally(); }
 

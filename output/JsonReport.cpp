@@ -1,5 +1,6 @@
 #include "output/JsonReport.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -78,12 +79,17 @@ void AppendList(std::string& out, const FieldRow& row, const FieldRecord& record
     out += ']';
 }
 
+// A value that is not there is null, whatever its kind.
 void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& record,
                  CoordinateTexts& coordinates) {
     if (row.kind == FieldKind::FlagList || row.kind == FieldKind::NumberList ||
         row.kind == FieldKind::TextList)
         return AppendList(out, row, record);
     const FieldValue value = row.read(record, 0);
+    if (value.null) {
+        out += "null";
+        return;
+    }
     switch (row.kind) {
         case FieldKind::Number: JsonText::AppendNumber(out, value.number); break;
         case FieldKind::Flag: AppendFlag(out, value.number); break;
@@ -91,11 +97,6 @@ void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& recor
         case FieldKind::Latitude:
         case FieldKind::Longitude: AppendCoordinate(out, value.number, row.kind, coordinates); break;
         case FieldKind::OptionalText:
-            if (value.null) {
-                out += "null";
-                break;
-            }
-            [[fallthrough]];
         case FieldKind::Text:
         case FieldKind::OutsideText:
         case FieldKind::TimeText: JsonText::AppendString(out, value.text); break;
@@ -103,11 +104,14 @@ void AppendValue(std::string& out, const FieldRow& row, const FieldRecord& recor
     }
 }
 
+// The members of a family, or only those that an input that failed has.
 void AppendMembers(std::string& out, const FieldFamily& family, const FamilyKeys& keys,
-                   const FieldRecord& record, CoordinateTexts& coordinates, bool& first) {
+                   const FieldRecord& record, CoordinateTexts& coordinates, bool& first,
+                   bool failure = false) {
     const auto rows = family.Rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (keys.rows[index].empty()) continue;
+        if (failure && !Uses(rows[index].uses, FieldUse::Failure)) continue;
         AppendKey(out, keys.rows[index], first);
         AppendValue(out, rows[index], record, coordinates);
     }
@@ -142,17 +146,46 @@ void JsonReport::AppendObject(const FieldRecord& record) {
     out += '}';
 }
 
+// The message's own fields that a failure has, and each family that has
+// such fields where the input has it (a mail's gateway fields): an input
+// from elsewhere gives its name and the reason alone. No closing brace.
+void JsonReport::AppendFailure(const FieldRecord& record) {
+    std::string& out = m_line;
+    const auto families = MessageFields::Families();
+    const std::vector<FamilyKeys>& keys = Keys();
+    out += '{';
+    bool first = true;
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        const FieldFamily& family = *families[index];
+        if (family.Key().empty()) {
+            AppendMembers(out, family, keys[index], record, m_coordinates, first, true);
+            continue;
+        }
+        const auto rows = family.Rows();
+        if (!family.Present(record) ||
+            std::none_of(rows.begin(), rows.end(),
+                         [](const FieldRow& row) { return Uses(row.uses, FieldUse::Failure); }))
+            continue;
+        AppendKey(out, keys[index].family, first);
+        out += '{';
+        bool firstMember = true;
+        AppendMembers(out, family, keys[index], record, m_coordinates, firstMember, true);
+        out += '}';
+    }
+}
+
 void JsonReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                              const DecodedMessage& message) {
+                              const DecodedMessage& message, const InputOrigin& origin) {
     m_line.clear();
-    AppendObject(InputRecord(input, resolved, message));
+    AppendObject(InputRecord(input, resolved, message, origin));
     WriteLine();
 }
 
-void JsonReport::WriteError(std::string_view input, std::string_view error) {
+void JsonReport::WriteError(std::string_view input, std::string_view error,
+                            const InputOrigin& origin) {
     m_line.clear();
-    m_line += "{\"input\":";
-    JsonText::AppendString(m_line, InputEcho::Cut(input));
+    const std::string cut = InputEcho::Cut(input);
+    AppendFailure(FailureRecord(cut, origin));
     m_line += ",\"error\":";
     JsonText::AppendString(m_line, error);
     m_line += '}';

@@ -19,13 +19,19 @@ class JsonReport : public ReportWriter {
 public:
     explicit JsonReport(std::ostream& out);
 
+    using ReportWriter::WriteDecoded;
+    using ReportWriter::WriteError;
     void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                      const DecodedMessage& message) override;
-    // The error object carries only the input (cut when long) and the reason.
-    void WriteError(std::string_view input, std::string_view error) override;
+                      const DecodedMessage& message, const InputOrigin& origin) override;
+    // The error object carries the input (cut when long), a mail's gateway
+    // fields (those of FieldUse::Failure) where it came from a mail, and the
+    // reason.
+    void WriteError(std::string_view input, std::string_view error,
+                    const InputOrigin& origin) override;
 
 private:
     void AppendObject(const FieldRecord& record);
+    void AppendFailure(const FieldRecord& record);
     void WriteLine();
 
     std::ostream& m_out;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "decode/HexDigits.h"
+#include "fields/GatewayFieldTable.h"
 #include "fields/MessageFieldTable.h"
 #include "fields/Zeb1FieldTable.h"
 #include "fields/Zeb3FieldTable.h"
@@ -39,6 +40,18 @@ const std::vector<const FieldRow*>& MessageRows() {
     return rows;
 }
 
+// In the JSON report's order, which keeps the values that have no line of
+// the text report beside the text they were read from.
+const std::vector<const FieldRow*>& GatewayRows() {
+    static const std::vector<const FieldRow*> rows = [] {
+        std::vector<const FieldRow*> mapped;
+        for (const FieldRow& row : GatewayFieldTable::Family().Rows())
+            if (Uses(row.uses, FieldUse::Map)) mapped.push_back(&row);
+        return mapped;
+    }();
+    return rows;
+}
+
 const FieldFamily& FamilyOf(MapFamily family) {
     return family == MapFamily::Zeb1 ? Zeb1FieldTable::Family() : Zeb3FieldTable::Family();
 }
@@ -70,7 +83,7 @@ void MapReport::Flush() {
 }
 
 void MapReport::WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                             const DecodedMessage& message) {
+                             const DecodedMessage& message, const InputOrigin& origin) {
     Begin();
     const MapPick pick = MapPosition::Pick(message, m_family);
     if (!pick.point) {
@@ -80,13 +93,13 @@ void MapReport::WriteDecoded(std::string_view input, const ResolvedInput& resolv
     ++m_tally.placed;
     const std::optional<std::int64_t> seconds = NotificationSeconds(resolved.timeText);
     if (m_track) m_trackPoints.push_back({pick.point->latitude, pick.point->longitude, seconds});
-    Describe(input, resolved, message, *pick.point);
+    Describe(InputRecord(input, resolved, message, origin), *pick.point);
     const std::string payload = HexDigits(message.payload);
     WritePlace(m_buffer, Place{*pick.point, seconds, payload, m_properties, m_propertyCount});
     Flush();
 }
 
-void MapReport::WriteError(std::string_view, std::string_view) {}
+void MapReport::WriteError(std::string_view, std::string_view, const InputOrigin&) {}
 
 void MapReport::Finish() {
     Begin();
@@ -106,9 +119,14 @@ MapReport::Property& MapReport::Add(std::string_view key, Property::Type type) {
 }
 
 // One property per field, as its kind is written on a map; the time of a
-// notification is followed by its UTC time, where it is known.
+// notification is followed by its UTC time, where it is known. A value that
+// is not there is null.
 void MapReport::AddRow(const FieldRow& row, const FieldRecord& record) {
     const FieldValue value = row.read(record, 0);
+    if (value.null) {
+        Add(row.key, Property::Type::Null);
+        return;
+    }
     switch (row.kind) {
         case FieldKind::Number:
             Add(row.key, Property::Type::Number).value = std::to_string(value.number);
@@ -127,21 +145,19 @@ void MapReport::AddRow(const FieldRow& row, const FieldRecord& record) {
             else
                 Add("utc", Property::Type::Null);
             break;
-        case FieldKind::OptionalText:
-            if (value.null) {
-                Add(row.key, Property::Type::Null);
-                break;
-            }
-            [[fallthrough]];
         default: Add(row.key, Property::Type::Text).value = value.text; break;
     }
 }
 
-void MapReport::Describe(std::string_view input, const ResolvedInput& resolved,
-                         const DecodedMessage& message, const MapPoint& point) {
+// A mail's gateway fields follow the message's own, where the message came
+// from a mail.
+void MapReport::Describe(const FieldRecord& record, const MapPoint& point) {
     m_propertyCount = 0;
-    const FieldRecord record = InputRecord(input, resolved, message);
     for (const FieldRow* row : MessageRows()) AddRow(*row, record);
+    const FieldFamily& gateway = GatewayFieldTable::Family();
+    if (gateway.Present(record))
+        for (const FieldRow* row : GatewayRows())
+            if (gateway.Carries(*row, record)) AddRow(*row, record);
     Add("family", Property::Type::Text).value = m_family == MapFamily::Zeb3 ? "zeb3" : "zeb1";
     Add("latitude", Property::Type::Number).value = Degrees(point.latitude);
     Add("longitude", Property::Type::Number).value = Degrees(point.longitude);

@@ -24,10 +24,12 @@ class MapReport : public ReportWriter {
 public:
     MapReport(std::ostream& out, MapFamily family, bool track);
 
+    using ReportWriter::WriteDecoded;
+    using ReportWriter::WriteError;
     void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                      const DecodedMessage& message) final;
+                      const DecodedMessage& message, const InputOrigin& origin) final;
     // A map has no place for errors; the front end reports them.
-    void WriteError(std::string_view input, std::string_view error) final;
+    void WriteError(std::string_view input, std::string_view error, const InputOrigin& origin) final;
     void Finish() final;
     const MapTally* Tally() const final { return &m_tally; }
 
@@ -61,8 +63,7 @@ protected:
 private:
     void Begin();
     void Flush();
-    void Describe(std::string_view input, const ResolvedInput& resolved,
-                  const DecodedMessage& message, const MapPoint& point);
+    void Describe(const FieldRecord& record, const MapPoint& point);
     Property& Add(std::string_view key, Property::Type type);
     void AddRow(const FieldRow& row, const FieldRecord& record);
 

@@ -12,10 +12,13 @@ class TextReport : public ReportWriter {
 public:
     explicit TextReport(std::ostream& out);
 
+    using ReportWriter::WriteDecoded;
+    using ReportWriter::WriteError;
     void WriteDecoded(std::string_view input, const ResolvedInput& resolved,
-                      const DecodedMessage& message) override;
+                      const DecodedMessage& message, const InputOrigin& origin) override;
     // Errors go to standard error alone; the text report has no block for them.
-    void WriteError(std::string_view input, std::string_view error) override;
+    void WriteError(std::string_view input, std::string_view error,
+                    const InputOrigin& origin) override;
 
 private:
     std::ostream& m_out;

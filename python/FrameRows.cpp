@@ -81,11 +81,12 @@ FrameColumns& FrameRows::Finish() {
     return m_columns;
 }
 
-void FrameRows::Add(std::string_view input, const InputResolution& resolution) {
+void FrameRows::Add(std::string_view input, const InputResolution& resolution,
+                    const InputOrigin& origin) {
     if (!resolution.resolved) return AddFailure(input, resolution.errorMessage);
     PayloadDecoder::Decode(resolution.resolved->payload, m_bias.latitude, m_bias.longitude,
                            m_message);
-    AddMessage(InputRecord(input, *resolution.resolved, m_message));
+    AddMessage(InputRecord(input, *resolution.resolved, m_message, origin));
 }
 
 void FrameRows::AddFailure(std::string_view input, std::string_view error) {
@@ -102,7 +103,7 @@ void FrameRows::AddWalked(const WalkedInput& walked, std::size_t line) {
     if (!walked.resolution.resolved && line > 0)
         AddFailure(walked.input, InputLines::OnLine(line, walked.resolution.errorMessage));
     else
-        Add(walked.input, walked.resolution);
+        Add(walked.input, walked.resolution, walked.Origin());
 }
 
 void FrameRows::AddListCells(const WalkedInput& walked) {

@@ -26,7 +26,8 @@ public:
     FrameRows(const FrameLayout& layout, const Bias& bias);
 
     // The input's row: its message decoded, or the failure that it met.
-    void Add(std::string_view input, const InputResolution& resolution);
+    void Add(std::string_view input, const InputResolution& resolution,
+             const InputOrigin& origin = {});
     // A failed input's row: its input (cut as the reports cut it) and error.
     void AddFailure(std::string_view input, std::string_view error);
     // A walked input's row, with the message list's cells where the frame

@@ -30,17 +30,19 @@ JsonOutcome JsonDecoder::DecodeNotification(std::string_view text) {
     return Report(InputResolver::kStandardInput, resolver.Resolve(InputResolver::kStandardInput));
 }
 
-JsonOutcome JsonDecoder::Report(std::string_view input, const InputResolution& resolution) {
-    if (!resolution.resolved) return Refuse(input, resolution.errorMessage);
+JsonOutcome JsonDecoder::Report(std::string_view input, const InputResolution& resolution,
+                                const InputOrigin& origin) {
+    if (!resolution.resolved) return Refuse(input, resolution.errorMessage, origin);
     PayloadDecoder::Decode(resolution.resolved->payload, m_bias.latitude, m_bias.longitude,
                            m_message);
     m_sink.Clear();
-    m_report.WriteDecoded(input, *resolution.resolved, m_message);
+    m_report.WriteDecoded(input, *resolution.resolved, m_message, origin);
     return {m_sink.View(), {}};
 }
 
-JsonOutcome JsonDecoder::Refuse(std::string_view input, std::string message) {
+JsonOutcome JsonDecoder::Refuse(std::string_view input, std::string message,
+                                const InputOrigin& origin) {
     m_sink.Clear();
-    m_report.WriteError(input, message);
+    m_report.WriteError(input, message, origin);
     return {m_sink.View(), std::move(message)};
 }

@@ -42,9 +42,12 @@ public:
     // payload, or a notification whose "Payload:" value is decoded.
     JsonOutcome DecodeNotification(std::string_view text);
 
-    // What an input walked gave: its message's object, or its error's.
-    JsonOutcome Report(std::string_view input, const InputResolution& resolution);
-    JsonOutcome Refuse(std::string_view input, std::string message);
+    // What an input walked gave: its message's object, or its error's, with
+    // a mail's gateway fields where it came from one.
+    JsonOutcome Report(std::string_view input, const InputResolution& resolution,
+                       const InputOrigin& origin = {});
+    JsonOutcome Refuse(std::string_view input, std::string message,
+                       const InputOrigin& origin = {});
 
     // Why "-" is no input here.
     static std::string StandardInputRefusal();

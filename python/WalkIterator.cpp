@@ -34,9 +34,10 @@ public:
         JsonDecoder& decoder = m_owner.m_decoder;
         const JsonOutcome outcome =
             walked.resolution.resolved || m_line == 0
-                ? decoder.Report(walked.input, walked.resolution)
+                ? decoder.Report(walked.input, walked.resolution, walked.Origin())
                 : decoder.Refuse(walked.input,
-                                 InputLines::OnLine(m_line, walked.resolution.errorMessage));
+                                 InputLines::OnLine(m_line, walked.resolution.errorMessage),
+                                 walked.Origin());
         std::unique_lock lock(m_owner.m_mutex);
         const auto room = [this] { return m_owner.m_results.size() < kWaitingResults; };
         if (!room()) m_owner.m_spaceFreed.wait(lock, m_stop, room);

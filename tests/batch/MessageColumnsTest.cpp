@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "batch/MessageColumns.h"
 #include "tests/batch/ReadRows.h"
@@ -189,6 +192,73 @@ TEST(MessageColumns, ControlCharactersOfANameShowEscaped) {
     const MessageColumns columns(MapFamily::Zeb3, 0, 0);
     EXPECT_EQ(columns.Text(row, MessageColumn::Source), "a\\nb\\x1B[31m.sbd");
     EXPECT_EQ(columns.ToolTip(row, MessageColumn::Source), "/x/a\\nb\\x1B[31m.sbd");
+}
+
+// A message of a mail, at the fix of the position report 111478C839019A0238
+// (57.135333, -2.090167); the network's location and radius as given.
+MessageRow MailRow(double latitude, double longitude, std::optional<double> radius,
+                   const std::string& digits = "111478C839019A0238") {
+    MessageRow row = RowOf(digits);
+    GatewayFields gateway;
+    gateway.location = NetworkLocation{latitude, longitude};
+    gateway.cepRadiusKm = radius;
+    gateway.sessionTimeText = "Wed Dec 16 09:41:07 2026";
+    gateway.sessionTime = 1797414067;
+    row.gateway = std::make_shared<const GatewayFields>(gateway);
+    return row;
+}
+
+struct FixCase {
+    const char* name;
+    MessageRow row;
+    MapFamily family;
+    std::int32_t biasLatitude;
+    const char* text;
+    const char* toolTip;  // its start
+};
+
+// The fix is checked where the Position column puts it, under the bias and
+// in the reading on show; a ZEB-3 fix that is not flagged valid is checked
+// nowhere, as no map places it.
+TEST(MessageColumns, FixSaysHowFarTheNetworkPlacedTheDeviceAndSortsTheFarthestOutsideFirst) {
+    const FixCase cases[] = {
+        {"near", MailRow(57.13533, -2.09017, 3), MapFamily::Zeb3, 0, "0.0 km in",
+         "0.0 km from where the network placed the device (57.13533, -2.09017), inside its circle "
+         "of 19 km (3 times the radius of 3 km, and 10 km)"},
+        {"London", MailRow(51.47213, -0.45106, 4), MapFamily::Zeb3, 0, "639 km out",
+         "638.6 km from where the network placed the device (51.47213, -0.45106), outside its circle of 22 km"},
+        {"30 km north", MailRow(57.40533, -2.09017, 3), MapFamily::Zeb3, 0, "30.0 km out", "30.0 km"},
+        {"no radius", MailRow(51.47213, -0.45106, std::nullopt), MapFamily::Zeb3, 0, "639 km",
+         "638.6 km from where the network placed the device (51.47213, -0.45106); the mail gives no radius"},
+        {"moved by the bias", MailRow(57.40533, -2.09017, 3), MapFamily::Zeb3, -16200, "0.0 km in", "0.0 km"},
+        {"ZEB-1's position", MailRow(14.394233, 80.165033, 1), MapFamily::Zeb1, 0, "0.0 km in", "0.0 km"},
+        {"no valid fix", MailRow(57.13533, -2.09017, 3, "1114784839019A0238"), MapFamily::Zeb3, 0, "", ""},
+        {"no mail", RowOf("111478C839019A0238"), MapFamily::Zeb3, 0, "", ""},
+    };
+    std::vector<SortKey> keys;
+    for (const FixCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MessageColumns columns(c.family, c.biasLatitude, 0);
+        EXPECT_EQ(columns.Text(c.row, MessageColumn::Fix), c.text);
+        EXPECT_THAT(columns.ToolTip(c.row, MessageColumn::Fix), testing::StartsWith(c.toolTip));
+        if (c.family == MapFamily::Zeb3 && c.biasLatitude == 0) keys.push_back(columns.Key(c.row, MessageColumn::Fix));
+    }
+    // Descending: London, 30 km north, no radius, near; the rows without a check last.
+    const auto before = [&](std::size_t a, std::size_t b) { return SortKey::Before(keys[a], keys[b], false); };
+    EXPECT_TRUE(before(1, 2));
+    EXPECT_TRUE(before(2, 3));
+    EXPECT_TRUE(before(3, 0));
+    EXPECT_TRUE(before(0, 4));
+    EXPECT_EQ(keys[5].kind, SortKey::Kind::Empty);
+}
+
+// An attachment has no "Unix Time:": its row shows the session's time.
+TEST(MessageColumns, AMailsMessageWithoutANotificationTimeShowsTheSessionTime) {
+    const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+    const MessageRow row = MailRow(57.13533, -2.09017, 3);
+    EXPECT_EQ(columns.Text(row, MessageColumn::Time), "Wed Dec 16 09:41:07 2026");
+    EXPECT_EQ(columns.ToolTip(row, MessageColumn::Time), "Time of Session (UTC): Wed Dec 16 09:41:07 2026");
+    EXPECT_EQ(columns.Key(row, MessageColumn::Time).number, 1797414067);
 }
 
 // "Unix Time: abc" is no time: it shows as given and sorts last, not as the

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/MessageListView.h"
@@ -138,6 +141,56 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"BEACON", {"15"}},
                     FilterCase{"300234010753370_12", {"12"}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Mails whose network placed the device beside the fix (57.135333,
+// -2.090167), 30 km north, near London, and near London without a radius,
+// and a file that came from no mail; the session's time a minute apart.
+std::vector<MessageRow> MailRows() {
+    const struct {
+        const char* momsn;
+        double latitude;
+        double longitude;
+        std::optional<double> radius;
+    } mails[] = {{"20", 57.13533, -2.09017, 3}, {"21", 51.47213, -0.45106, 4},
+                 {"22", 57.40533, -2.09017, 3}, {"23", 51.47213, -0.45106, std::nullopt}};
+    std::vector<MessageRow> rows;
+    for (const auto& mail : mails) {
+        MessageRow row = Row(mail.momsn, kPosition);
+        row.resolved->timeText.clear();
+        GatewayFields gateway;
+        gateway.location = NetworkLocation{mail.latitude, mail.longitude};
+        gateway.cepRadiusKm = mail.radius;
+        gateway.sessionTime = 1797414000 + 60 * std::stoll(mail.momsn);
+        row.gateway = std::make_shared<const GatewayFields>(gateway);
+        rows.push_back(std::move(row));
+    }
+    rows.push_back(Row("24", kPosition));
+    return rows;
+}
+
+constexpr int kFixColumn = 6;
+
+// What an operator types to find a fix far from where the network heard
+// the device, over the list sorted by the Fix column, farthest outside first.
+TEST(MessageListView, AFarOffFixIsFoundBySortingAndFiltering) {
+    MessageListView view;
+    view.Add(MailRows());
+    view.SetSort(kFixColumn, false);
+    EXPECT_THAT(Momsns(view), ElementsAre("21", "22", "23", "20", "24"));
+    const std::pair<const char*, std::vector<std::string>> filters[] = {
+        {"outside", {"21", "22"}},
+        {"-outside", {"23", "20", "24"}},
+        {"distance>100", {"21", "23"}},
+        {"distance<=30.5 outside", {"22"}},
+        {"fix:out", {"21", "22"}},
+        {"distance>abc", {}},
+        {"time>=1797415320", {"22", "23"}},
+    };
+    for (const auto& [filter, momsns] : filters) {
+        view.SetFilter(filter);
+        EXPECT_THAT(Momsns(view), ElementsAreArray(momsns)) << filter;
+    }
+}
 
 // A filter narrows the rows shown and tells where each went; a new row goes
 // through it as it is read, and the reading of another tab reads the cells anew.

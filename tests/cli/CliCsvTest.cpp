@@ -163,7 +163,7 @@ TEST(CliCsv, PandasReadsIt) {
     const ToolRun python = RunTool({kPython, script, files.csv});
     if (python.exitStatus == 77) GTEST_SKIP() << "pandas is not installed";
     EXPECT_EQ(python.exitStatus, 0) << python.err;
-    EXPECT_THAT(python.out, HasSubstr("8 110 45.50205"));
+    EXPECT_THAT(python.out, HasSubstr("8 128 45.50205"));
 }
 
 TEST(CliCsv, GdalReadsEveryRow) {
@@ -204,7 +204,7 @@ TEST(CliCsv, ControlCharactersFromOutsideAreEscaped) {
 TEST(CliCsv, LinesGiveTheSameRowsAsArguments) {
     const CliRun empty = RunCli({"--format", "csv", "--lines"}, "");
     EXPECT_EQ(empty.exitStatus, 0);
-    EXPECT_THAT(empty.out, testing::StartsWith("input,payload,time,esn,page,zeb1.kind,"));
+    EXPECT_THAT(empty.out, testing::StartsWith("input,payload,time,esn,page,gateway.imei,"));
     EXPECT_THAT(empty.out, testing::EndsWith(",error\r\n"));
     EXPECT_EQ(empty.out.find("\r\n"), empty.out.size() - 2);
 

@@ -37,9 +37,11 @@ Json Coordinate(int value, const std::string& text) { return {{"value", value}, 
 TEST(CliJson, KeysComeInTheDocumentedOrder) {
     const Json report = DecodeOne({kPositionReport});
     EXPECT_EQ(KeysOf(report), (std::vector<std::string>{"input", "payload", "time", "esn", "page",
-                                                          "zeb1", "zeb3", "bgan"}));
+                                                          "gateway", "zeb1", "zeb3", "bgan"}));
+    EXPECT_TRUE(report["gateway"].is_null()) << "a payload comes from no mail";
     EXPECT_EQ(KeysOf(report["zeb1"]),
-              (std::vector<std::string>{"kind", "latitude", "longitude", "geoFenceZone",
+              (std::vector<std::string>{"kind", "latitude", "longitude", "fixDistanceKm",
+                                        "fixInCircle", "geoFenceZone",
                                         "gpsFailCount", "fix3D", "alarmTriggered", "alarmLevel",
                                         "alarmMissed", "userData", "rfChannel", "transmitPower",
                                         "transmitCount", "minInterval", "maxInterval",
@@ -51,7 +53,8 @@ TEST(CliJson, KeysComeInTheDocumentedOrder) {
                   "commanded", "powerFault", "gpsFault", "modemFault", "moteFault",
                   "batteryLevel", "dischargeRate", "transmitCount", "batteryLifeDays",
                   "rawLatitude", "rawLongitude", "biasLatitude", "biasLongitude",
-                  "adjustedLatitude", "adjustedLongitude", "valid", "antennaLost",
+                  "adjustedLatitude", "adjustedLongitude", "fixDistanceKm", "fixInCircle",
+                  "valid", "antennaLost",
                   "prevSuppressed", "positionScheduled", "motionDetected", "trigger1", "trigger2",
                   "trigger3", "trigger4", "satelliteCount", "ccConfirmation", "rejected",
                   "dateTime", "sequenceNumber"}));

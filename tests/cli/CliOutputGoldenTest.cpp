@@ -51,6 +51,9 @@ constexpr const char* kExampleArguments =
     "examples/300234010753370_000126.sbd examples/notification.txt examples/notifications.txt "
     "examples/notifications.txt#3 0x113c7bde2d41c87a2a";
 constexpr const char* kBias = "--bias-lat 1-00.000N --bias-lon 0-30W";
+// The mails as the satellite service sends them: their gateway's fields and
+// the fix checked against them (the mbox's second far outside its circle).
+constexpr const char* kMailArguments = "examples/gateway.eml examples/gateway.mbox examples/Maildir";
 // Coordinates at the ends of what the bits hold: a latitude of 90 degrees and
 // more, longitudes of 180 degrees and more, the invalid-position values.
 constexpr const char* kEdgePayloads =
@@ -71,6 +74,7 @@ std::vector<GoldenCase> ExampleCases() {
         cases.push_back({"lines-" + format, chosen + lines});
         cases.push_back({"bias-" + format, chosen + " " + kBias + lines});
         cases.push_back({"edges-" + format, chosen + " " + kEdgePayloads});
+        cases.push_back({"mail-" + format, chosen + " " + kMailArguments});
     }
     for (const std::string format : kMapFormats) {
         const std::string chosen = "--format " + format;

@@ -96,37 +96,108 @@ TEST(NotificationFile, NotificationsWithoutMailHeadersEndAtTheirPayload) {
     EXPECT_EQ(notifications[1].resolution.resolved->esnText, "7");
 }
 
+// A payload line that is only another field's value, and a payload line
+// that repeats the one before, make no notification of their own.
+TEST(NotificationFile, OnlyAPayloadLineOfItsOwnEndsANotification) {
+    const std::string a = "111478C839019A0238";
+    const std::string b = "143412702D340E043C";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> payloads;  // empty for a notification that gave none
+    } cases[] = {
+        {"a subject that names the label",
+         "From x\nSubject: Re: Payload: question\n\nIMEI: 3002\nUnix Time: 90\nPayload: " + a + "\n", {a}},
+        {"a reply without a notification", "From x\nSubject: Re: Payload: question\n\nWhat is it?\n", {}},
+        {"a quoted payload line", "> Payload: " + a + "\n", {a}},
+        {"the payload line twice", "Unix Time: 90\nPayload: " + a + "\nPayload: " + a + "\n", {a}},
+        {"twice with a signature between",
+         "Unix Time: 90\nPayload: " + a + "\n\n-- \nThe service\nPayload: " + a + "\nUnix Time: 91\nPayload: " + b,
+         {a, b}},
+        {"the same payload in the next mail",
+         "From x\nUnix Time: 90\nPayload: " + a + "\nFrom y\nPayload: " + a + "\n", {a, a}},
+        {"a list of payload lines", "Payload: " + a + "\nPayload: " + b + "\nPayload: " + a + "\n", {a, b, a}},
+        {"a kept line that names the label",
+         "IMEI: 3002 Re: Payload: question\nPayload: " + a + "\n", {a}},
+        {"a kept line that names the label, and no payload line", "IMEI: 3002 Re: Payload: question\n", {""}},
+    };
+    const TempDirectory directory;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = directory.WriteFile("case.txt", c.text);
+        NotificationFile file(path);
+        const std::vector<FileNotification> notifications = ReadAll(file);
+        ASSERT_EQ(notifications.size(), c.payloads.size());
+        for (std::size_t index = 0; index < notifications.size(); ++index) {
+            const InputResolution& resolution = notifications[index].resolution;
+            if (c.payloads[index].empty()) {
+                EXPECT_THAT(resolution.errorMessage, HasSubstr("has no \"Payload:\" value"));
+                continue;
+            }
+            ASSERT_TRUE(resolution.resolved) << resolution.errorMessage;
+            EXPECT_EQ(resolution.resolved->payload, InputResolver::PayloadFromArgument(c.payloads[index]));
+        }
+    }
+}
+
 // A reading stopped after any notification goes on from its resume point
 // with the same notifications, numbered on; the last one of a text is
-// followed by nothing yet, so a follower knows it may be unfinished.
+// followed by nothing yet, so a follower knows it may be unfinished. What
+// follows a payload line and still belongs to its notification (a signature,
+// the line repeated) is behind the resume point.
 TEST(NotificationFile, ReadingGoesOnWhereItStopped) {
-    const TempDirectory directory;
-    const std::string path =
-        directory.WriteFile("day.mbox", kFirstMail + kSignature + kSecondMail + kThirdMail);
-    NotificationFile whole(path);
-    const std::vector<FileNotification> expected = ReadAll(whole);
-    ASSERT_EQ(expected.size(), 3u);
-    for (std::size_t stop = 0; stop < expected.size(); ++stop) {
-        SCOPED_TRACE("stopped after " + std::to_string(stop));
-        NotificationResume resume;
-        NotificationFile first(path);
-        FileNotification notification;
-        for (std::size_t index = 0; index < stop; ++index) {
-            ASSERT_TRUE(first.Next(notification));
-            EXPECT_TRUE(first.LastFollowed());
-            resume = first.Resume();
+    const std::string reply =
+        "From sbd@example.org Wed Dec 16 09:51:09 2026\r\nSubject: Re: Payload: question\r\n\r\n"
+        "IMEI: 300234010753371\r\nUnix Time: 100\r\nPayload: 143412702D340E043C\r\n";
+    for (const std::string& text :
+         {kFirstMail + kSignature + kSecondMail + kThirdMail,
+          kFirstMail + "Payload: 111478C839019A0238\r\n" + kSignature + reply + kThirdMail}) {
+        const TempDirectory directory;
+        const std::string path = directory.WriteFile("day.mbox", text);
+        NotificationFile whole(path);
+        const std::vector<FileNotification> expected = ReadAll(whole);
+        ASSERT_EQ(expected.size(), 3u);
+        for (std::size_t stop = 0; stop < expected.size(); ++stop) {
+            SCOPED_TRACE("stopped after " + std::to_string(stop));
+            NotificationResume resume;
+            NotificationFile first(path);
+            FileNotification notification;
+            for (std::size_t index = 0; index < stop; ++index) {
+                ASSERT_TRUE(first.Next(notification));
+                EXPECT_TRUE(first.LastFollowed());
+                resume = first.Resume();
+            }
+            NotificationFile rest(path, resume);
+            const std::vector<FileNotification> after = ReadAll(rest);
+            ASSERT_EQ(after.size(), expected.size() - stop);
+            for (std::size_t index = 0; index < after.size(); ++index) {
+                EXPECT_EQ(after[index].inputName, expected[stop + index].inputName);
+                EXPECT_EQ(after[index].labels, expected[stop + index].labels);
+            }
+            EXPECT_FALSE(rest.LastFollowed());
+            EXPECT_EQ(rest.Resume().offset, text.size());
         }
-        NotificationFile rest(path, resume);
-        const std::vector<FileNotification> after = ReadAll(rest);
-        ASSERT_EQ(after.size(), expected.size() - stop);
-        for (std::size_t index = 0; index < after.size(); ++index) {
-            EXPECT_EQ(after[index].inputName, expected[stop + index].inputName);
-            EXPECT_EQ(after[index].labels, expected[stop + index].labels);
-        }
-        EXPECT_FALSE(rest.LastFollowed());
-        EXPECT_EQ(rest.Resume().offset,
-                  kFirstMail.size() + kSignature.size() + kSecondMail.size() + kThirdMail.size());
     }
+}
+
+// A text still being written: a line not yet ended after a payload line is
+// read again once it is whole, so no label of the next notification is lost.
+TEST(NotificationFile, ALineNotYetEndedIsReadAgainWhenWhole) {
+    const TempDirectory directory;
+    const std::string begun = "Unix Time: 1\nPayload: 111478C839019A0238\nUnix Ti";
+    const std::string path = directory.WriteFile("growing.txt", begun);
+    NotificationFile first(path);
+    FileNotification notification;
+    ASSERT_TRUE(first.Next(notification));
+    EXPECT_TRUE(first.LastFollowed());
+    const NotificationResume resume = first.Resume();
+    EXPECT_EQ(resume.offset, begun.size() - std::string("Unix Ti").size());
+    directory.WriteFile("growing.txt", begun + "me: 2\nPayload: 143412702D340E043C\n");
+    NotificationFile rest(path, resume);
+    ASSERT_TRUE(rest.Next(notification));
+    ASSERT_TRUE(notification.resolution.resolved) << notification.resolution.errorMessage;
+    EXPECT_EQ(notification.resolution.resolved->timeText, "Thu Jan 01 00:00:02 1970 - (2)");
+    EXPECT_EQ(notification.inputName, path + "#2");
 }
 
 TEST(NotificationFile, WhatCannotBeReadIsRefusedWithItsReason) {

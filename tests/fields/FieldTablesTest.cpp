@@ -42,6 +42,11 @@ TEST(FieldTables, EveryRowHasWhatItsWritersNeed) {
             if (Uses(row.uses, FieldUse::Map)) {
                 EXPECT_TRUE(IsOneValue(row.kind));
             }
+            // A failed input has its name and where it came from, no reading.
+            if (Uses(row.uses, FieldUse::Failure)) {
+                EXPECT_TRUE(data);
+                EXPECT_EQ(family->Tab(), ReadingTab::None);
+            }
             EXPECT_LT(row.place.section, family->Sections().size());
             if (Uses(row.uses, FieldUse::Text) || row.status != StatusPart::None) {
                 EXPECT_FALSE(row.label.empty());

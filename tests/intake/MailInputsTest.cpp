@@ -169,6 +169,25 @@ TEST_F(MailInputsTest, EachAttachmentAndNotificationIsARowAndAMailWithNeitherIsO
     EXPECT_FALSE(rows[5].resolution.resolved);
 }
 
+// A text part's notifications end as a text's do: a quoted reply's subject
+// that names the label, and a payload line repeated, make no row.
+TEST_F(MailInputsTest, ATextPartEndsItsNotificationsAsATextDoes) {
+    const std::string path = Write("reply.eml", kMimeHeaders);
+    MailReader::Register(std::make_unique<ScriptedReader>(std::map<std::string, std::vector<Mail>>{
+        {path,
+         {GatewayMail({Text("> Subject: Re: Payload: question\r\nIMEI: 300234010753371\r\n"
+                            "Payload: 111478C839019A0238\r\nPayload: 111478C839019A0238\r\n\r\n"
+                            "Unix Time: 90\r\nPayload: 143412702D340E043C\r\nIMEI: 1\r\n")})}}}));
+    const std::vector<WalkedInput> rows = Walk({path});
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0].resolution.resolved) << rows[0].resolution.errorMessage;
+    EXPECT_EQ(rows[0].resolution.resolved->payload[8], 0x38);
+    EXPECT_EQ(rows[0].imei, "300234010753371");
+    ASSERT_TRUE(rows[1].resolution.resolved) << rows[1].resolution.errorMessage;
+    EXPECT_EQ(rows[1].resolution.resolved->timeText, "Thu Jan 01 00:01:30 1970 - (90)");
+    EXPECT_EQ(rows[1].input, path + "#2");
+}
+
 TEST_F(MailInputsTest, ARowIsNamedByItsNumberAndReadOnFromTheLast) {
     const std::string path = Write("one.eml", kMimeHeaders);
     MailReader::Register(std::make_unique<ScriptedReader>(std::map<std::string, std::vector<Mail>>{

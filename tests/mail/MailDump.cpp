@@ -1,7 +1,7 @@
 // A test-only program: the rows that the input walker (or, with --list, the
-// message list's reader) gives for its arguments, one JSON object a line,
-// with every gateway field; with --mails, the mails as the mail layer reads
-// them. The corpus tests hold them against what Python's email package
+// message list's reader, with the list's Fix cell) gives for its arguments,
+// one JSON object a line, with every gateway field; with --mails, the mails
+// as the mail layer reads them. The corpus tests hold them against what Python's email package
 // reads from the same files.
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/MessageColumns.h"
 #include "batch/MessageListReader.h"
 #include "intake/InputWalker.h"
 #include "intake/MailFile.h"
@@ -117,10 +118,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> inputs(argv + 1, argv + argc);
     if (!inputs.empty() && inputs.front() == "--list") {
         inputs.erase(inputs.begin());
-        for (const MessageRow& row : ListRows(inputs))
-            std::cout << Row(row.input, row.source, row.imei, row.momsn, row.resolved, row.error)
-                             .dump(-1, ' ', false, json::error_handler_t::replace)
-                      << '\n';
+        const MessageColumns columns(MapFamily::Zeb3, 0, 0);
+        for (const MessageRow& row : ListRows(inputs)) {
+            json listed = Row(row.input, row.source, row.imei, row.momsn, row.resolved, row.error);
+            if (row.gateway) listed["gateway"] = Gateway(*row.gateway);
+            listed["fix"] = columns.Text(row, MessageColumn::Fix);
+            std::cout << listed.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        }
         return 0;
     }
     if (!inputs.empty() && inputs.front() == "--mails") {

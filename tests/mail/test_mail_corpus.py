@@ -9,9 +9,11 @@ import email.policy
 import io
 import json
 import mailbox
+import math
 import os
 import re
 import subprocess
+from datetime import datetime, timezone
 
 import pytest
 
@@ -98,7 +100,7 @@ def test_the_command_line_and_the_message_list_read_the_same_rows(corpus):
     paths = list(corpus.values())
     walked = dump(*paths)
     listed = dump("--list", *paths)
-    assert listed == [{key: value for key, value in row.items() if key != "gateway"} for row in walked]
+    assert [{key: value for key, value in row.items() if key != "fix"} for row in listed] == walked
     run = subprocess.run([CLI, "--format", "csv", *map(str, paths)], capture_output=True, check=False)
     assert run.returncode == 1  # the mails without a message
     table = list(csv.DictReader(io.StringIO(run.stdout.decode("utf-8"), newline="")))
@@ -106,3 +108,88 @@ def test_the_command_line_and_the_message_list_read_the_same_rows(corpus):
         (row["input"], row.get("payload"), "error" in row) for row in walked]
     assert [line.removeprefix("zeb4decode-cli: ") for line in run.stderr.decode().splitlines()] == [
         row["error"] for row in walked if "error" in row]
+
+
+def iso(seconds):
+    return None if seconds is None else datetime.fromtimestamp(seconds, timezone.utc).strftime(
+        "%Y-%m-%dT%H:%M:%SZ")
+
+
+def haversine_km(lat1, lon1, lat2, lon2):
+    """The great-circle distance on the mean Earth radius."""
+    p1, p2 = math.radians(lat1), math.radians(lat2)
+    h = (math.sin((p2 - p1) / 2) ** 2
+         + math.cos(p1) * math.cos(p2) * math.sin(math.radians(lon2 - lon1) / 2) ** 2)
+    return 2 * 6371.0088 * math.asin(min(1.0, math.sqrt(h)))
+
+
+def expected_gateway(reference):
+    """The command line's "gateway" object for a row Python's email package read."""
+    fields = reference["gateway"]
+    radius = fields["cepRadiusKm"]
+    return {
+        "imei": reference["imei"], "momsn": reference["momsn"], "subject": fields["subject"],
+        "date": fields["date"], "mtmsn": fields["mtmsn"], "sessionTimeText": fields["sessionTimeText"],
+        "sessionTime": iso(fields["sessionTime"]), "sessionStatus": fields["sessionStatus"],
+        "sessionStatusCode": fields["sessionStatusCode"], "networkLatitude": fields["latitude"],
+        "networkLongitude": fields["longitude"], "networkRadiusKm": radius,
+        "circleKm": None if radius is None else 3 * radius + 10,
+    }
+
+
+def expected_fix(report, reference):
+    """The fix check as Python works it out from the JSON report's adjusted
+    position and the network's location the email package read."""
+    fields = reference["gateway"]
+    zeb3 = report.get("zeb3") or {}
+    if fields["latitude"] is None or not zeb3.get("valid") or zeb3.get("kind") not in ("position", "combined"):
+        return None, None
+    distance = haversine_km(fields["latitude"], fields["longitude"],
+                            zeb3["adjustedLatitude"]["degrees"], zeb3["adjustedLongitude"]["degrees"])
+    radius = fields["cepRadiusKm"]
+    return distance, None if radius is None else distance <= 3 * radius + 10
+
+
+def test_the_gateway_fields_of_json_csv_and_the_list_equal_what_python_reads(corpus):
+    paths = list(corpus.values())
+    reference = {}
+    for path in paths:
+        reference.update({row["input"]: row for row in mail_corpus.read_file(path)})
+    run = subprocess.run([CLI, "--json", *map(str, paths)], capture_output=True, check=False)
+    reports = [json.loads(line) for line in run.stdout.decode("utf-8").splitlines()]
+    table = subprocess.run([CLI, "--format", "csv", *map(str, paths)], capture_output=True, check=False)
+    rows = list(csv.DictReader(io.StringIO(table.stdout.decode("utf-8"), newline="")))
+    listed = dump("--list", *paths)
+    assert len(reports) == len(rows) == len(listed) == len(reference)
+    verdicts = set()
+    for report, row, shown in zip(reports, rows, listed):
+        expected = reference[report["input"]]
+        gateway = dict(report["gateway"])
+        notes = gateway.pop("notes")
+        assert gateway == expected_gateway(expected), report["input"]
+        for key, value in expected_gateway(expected).items():
+            cell = row["gateway." + key]
+            if value is None:
+                assert cell == "", (report["input"], key)
+            elif isinstance(value, (int, float)):
+                assert float(cell) == value, (report["input"], key)
+            else:
+                assert cell == value, (report["input"], key)
+        assert row["gateway.notes"] == "; ".join(notes)
+        if "error" in report:
+            assert shown["fix"] == ""
+            continue
+        distance, inside = expected_fix(report, expected)
+        zeb3 = report["zeb3"] or {}
+        if distance is None:
+            assert zeb3.get("fixDistanceKm") is None and shown["fix"] == ""
+            continue
+        assert math.isclose(zeb3["fixDistanceKm"], distance, rel_tol=1e-9, abs_tol=1e-9), report["input"]
+        assert zeb3["fixInCircle"] == inside
+        assert float(row["zeb3.fixDistanceKm"]) == zeb3["fixDistanceKm"]
+        assert row["zeb3.fixInCircle"] == {True: "true", False: "false", None: ""}[inside]
+        verdict = {True: " in", False: " out", None: ""}[inside]
+        assert shown["fix"] == f"{distance:.{1 if distance < 100 else 0}f} km{verdict}", report["input"]
+        verdicts.add(inside)
+    # The corpus's mails place the device near Aberdeen; their payloads' fixes lie there and far away.
+    assert verdicts == {True, False}

@@ -3,6 +3,8 @@ the objects of zeb4decode-cli --json for the same arguments, one for one; a
 folder or a text of notifications gives many, made only as they are asked for."""
 
 import itertools
+import os
+import shutil
 from pathlib import Path
 
 import pytest
@@ -39,6 +41,18 @@ def test_inputs_give_the_objects_of_the_command_line(inputs):
     assert len(results) == 5 + 3 + 1 + 1 + 1 + 1 + 1 + 1
     assert [result["input"] for result in results[5:8]] == [
         "folder/300234010753370_9.sbd", "folder/300234010753370_10.sbd", "folder/mail.txt#1"]
+
+
+def test_mails_give_their_gateways_fields_and_fix_checks_as_the_command_line_does(in_temp_dir):
+    examples = Path(os.environ["ZEB_README"]).parent / "examples"
+    mails = ["gateway.eml", "gateway.mbox", "Maildir"]
+    for name in mails:
+        (shutil.copytree if name == "Maildir" else shutil.copy)(examples / name, in_temp_dir / name)
+    results = list(zeb4decode.decode_inputs(mails))
+    _, expected = run_cli(["--json", *mails])
+    assert results == expected
+    assert results[0]["gateway"]["networkRadiusKm"] == 3.0
+    assert results[0]["zeb3"]["fixInCircle"] is True
 
 
 def test_paths_and_generators_are_inputs_too(inputs):

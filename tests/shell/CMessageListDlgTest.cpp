@@ -2,6 +2,7 @@
 // drops, clicks on rows and headings, keys, the file dialogs; checked on what
 // the two windows show and on the files an export writes.
 #include "output/ReportFormats.h"
+#include "mail/MailLayer.h"
 #include "tests/shell/MessageListFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(CMessageListDlgTest, ThreeDroppedFilesAreThreeRowsInAListBesideTheWindow)
         EXPECT_EQ(rows[0][kPositionColumn], "45-30.123N 122-15.456W");
         EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 3   Messages: 3   Not read: 0");
         EXPECT_THAT(shown.AccessibleColumnHeadings(IDC_MESSAGE_LIST),
-                    ElementsAre("Source", "IMEI", "MOMSN", "Time", "Kind", "Position", "Status"));
+                    ElementsAre("Source", "IMEI", "MOMSN", "Time", "Kind", "Position", "Fix", "Status"));
         // Nothing is shown in the main window until the operator picks a row.
         EXPECT_EQ(driver.Text(IDC_PAYLOAD), "");
         EXPECT_THAT(driver.Messages(), IsEmpty());
@@ -531,6 +532,47 @@ TEST_F(CMessageListDlgTest, EscapeWhileReadingStopsItAndASecondHidesTheList) {
     });
     EXPECT_EQ(result, IDCANCEL);
 }
+
+// ---- Mail as it arrives (the Windows build reads no mail)
+
+#ifndef _WIN32
+
+// The examples' mails as the operator drops them: sorted by the Fix column,
+// the fix far from where the network heard the device comes first, and the
+// filter's "outside" leaves it alone; a picture of it.
+TEST_F(CMessageListDlgTest, AFarOffFixIsFoundBySortingTheFixColumnAndFilteringOutside) {
+    MailLayer::Register();
+    const std::filesystem::path examples = std::filesystem::path(ZEB_SOURCE_DIR) / "examples";
+    Run([&] {
+        driver.DropFiles(IDC_PAYLOAD, {(examples / "gateway.eml").string(), (examples / "gateway.mbox").string(),
+                                       (examples / "Maildir").string()});
+        CDialogDriver shown(ReadList());
+        shown.ResizeWindow(1300, 420);
+        EXPECT_EQ(shown.Text(IDC_LIST_STATUS), "Rows: 6   Messages: 6   Not read: 0");
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kFixColumn));
+        shown.ClickColumnHeading(IDC_MESSAGE_LIST, static_cast<int>(kFixColumn));
+        Rows rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(rows[0][kSource], kImei + "_000125.sbd");
+        EXPECT_EQ(rows[0][kFixColumn], "639 km out");
+        EXPECT_EQ(rows[0][kTime], "Wed Dec 16 10:01:07 2026") << "the session's time";
+        for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_THAT(rows[row][kFixColumn], HasSubstr(" km in"));
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        EXPECT_TRUE(shown.SaveScreenshot("message_list_far_fix_sorted.png"));
+        shown.RestPointerOnCell(IDC_MESSAGE_LIST, 0, static_cast<int>(kFixColumn));
+        EXPECT_THAT(shown.ShownToolTip(), HasSubstr("(51.47213, -0.45106), outside its circle of 22 km"));
+
+        shown.TypeText(IDC_LIST_FILTER, "outside");
+        rows = ShownRows(shown);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][kSource], kImei + "_000125.sbd");
+        EXPECT_THAT(shown.Text(IDC_LIST_STATUS), ::testing::StartsWith("1 of 6 rows shown"));
+        shown.ClickRow(IDC_MESSAGE_LIST, 0);
+        EXPECT_EQ(driver.Text(IDC_PAYLOAD), "111262C8390386023C");
+        EXPECT_TRUE(shown.SaveScreenshot("message_list_far_fix.png"));
+    });
+}
+#endif
 
 // ---- A picture of the two windows side by side
 

@@ -164,5 +164,5 @@ protected:
 };
 
 constexpr std::size_t kSource = 0, kImeiColumn = 1, kMomsn = 2, kTime = 3, kKind = 4, kPositionColumn = 5,
-                      kStatusColumn = 6;
+                      kFixColumn = 6, kStatusColumn = 7;
 }  // namespace list_test

@@ -14,7 +14,8 @@ struct NetworkLocation {
 
 // What the gateway's mail says of a message besides its payload: the mail's
 // own Subject and Date, and the lines of its body. The IMEI and MOMSN go to
-// the walked input's own fields. A value that is there but does not read is
+// the walked input's own fields. The intake reads it (GatewayText); it lies
+// here so that the field tables can read it for every writer. A value that is there but does not read is
 // left empty here and said in `unread`, never guessed.
 struct GatewayFields {
     std::string subject;          // decoded, as a mail reader shows it
