@@ -5,7 +5,7 @@
 #include "res/ShellIds.h"
 
 // The message list's keyboard shortcuts: the main window's for opening,
-// F6 back to the main window, Ctrl+F to the filter, and Ctrl+1 to Ctrl+7 to
+// F6 back to the main window, Ctrl+F to the filter, and Ctrl+1 to Ctrl+8 to
 // sort by a column (again to turn the order), as a click on its heading does.
 inline constexpr AcceleratorEntry kMessageListAccelerators[] = {
     {"Ctrl+O", ID_OPEN_MESSAGES},
@@ -19,4 +19,5 @@ inline constexpr AcceleratorEntry kMessageListAccelerators[] = {
     {"Ctrl+5", ID_SORT_FIRST + 4},
     {"Ctrl+6", ID_SORT_FIRST + 5},
     {"Ctrl+7", ID_SORT_FIRST + 6},
+    {"Ctrl+8", ID_SORT_FIRST + 7},
 };

@@ -13,7 +13,7 @@ enum MessageListControlId : int {
 
 // The message list's keyboard commands.
 enum MessageListCommandId : int {
-    ID_SORT_FIRST = 32800,  // Ctrl+1 .. Ctrl+7: sort by that column; again turns the order
-    ID_SORT_LAST = 32806,
+    ID_SORT_FIRST = 32800,  // Ctrl+1 .. Ctrl+8: sort by that column; again turns the order
+    ID_SORT_LAST = 32807,
     ID_FOCUS_FILTER = 32810,  // Ctrl+F
 };

@@ -238,7 +238,7 @@ TEST_F(ListDayTest, TheFilterNarrowsTheRowsAndTheExportWritesThoseShown) {
     EXPECT_EQ(ReadFile(saved), RunCli({"--format", "csv", paths[0], paths[3]}).out);
 }
 
-// Ctrl+1 to Ctrl+7 sort by a column as a click on its heading does, and the
+// Ctrl+1 to Ctrl+8 sort by a column as a click on its heading does, and the
 // window menu's items work from the list as from the main window.
 TEST_F(ListDayTest, TheKeyboardSortsAndOpensFromTheList) {
     const std::vector<std::string> paths = {File("10", kPosition), File("9", kBeacon), File("100", kStatus)};
@@ -257,6 +257,11 @@ TEST_F(ListDayTest, TheKeyboardSortsAndOpensFromTheList) {
         EXPECT_EQ(shown.SortArrow(IDC_MESSAGE_LIST), std::make_pair(static_cast<int>(kMomsn), true));
         shown.PressKeys("Ctrl+3");
         EXPECT_THAT(Column(ShownRows(shown), kMomsn), ElementsAre("100", "10", "9"));
+        shown.PressKeys("Ctrl+8");
+        EXPECT_EQ(shown.SortArrow(IDC_MESSAGE_LIST), std::make_pair(static_cast<int>(kStatusColumn), true))
+            << "the last column has its key too";
+        shown.PressKeys("Ctrl+3");
+        shown.PressKeys("Ctrl+3");
 
         shown.PressKeys("Ctrl+Shift+O");
         ReadList();
