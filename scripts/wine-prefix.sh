@@ -28,6 +28,11 @@ wine_prefix_ready() {
     echo "the Wine prefix's folder cannot be made ($(tail -n 1 "$log"))."
     return 1
   fi
+  # Test programs that start at once with no wineserver running race to
+  # start one, and a loser may exit at once with nothing said: a server that
+  # stays up for 5 minutes after its last program serves the whole stage. One
+  # already running (another run's, in the same prefix) serves as well.
+  wineserver -p300 2>/dev/null || true
   if ! timeout 300 wine cmd.exe /c echo ok >"$log" 2>&1 || ! grep -q '^ok' "$log"; then
     echo "Wine cannot run programs here ($(grep -v '^ok' "$log" | tail -n 1))."
     return 1
