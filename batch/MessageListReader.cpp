@@ -5,9 +5,7 @@
 #include "intake/InputWalker.h"
 #include "report/PayloadDecoder.h"
 
-namespace {
-
-MessageRow RowOf(WalkedInput walked) {
+MessageRow MessageListReader::RowOf(WalkedInput walked) {
     MessageRow row;
     row.source = std::move(walked.source);
     row.input = std::move(walked.input);
@@ -22,8 +20,6 @@ MessageRow RowOf(WalkedInput walked) {
     PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
     return row;
 }
-
-}  // namespace
 
 // Hands the walker's messages to the reader as rows, and its stop request to
 // the walker.
