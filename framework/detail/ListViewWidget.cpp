@@ -28,6 +28,9 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return m_view.cellText ? m_view.cellText(index.row(), index.column()) : QString();
         if (role == Qt::TextAlignmentRole) return AlignmentOf(index.column());
+        if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && m_view.rowMarked &&
+            m_view.rowMarked(index.row()))
+            return role == Qt::BackgroundRole ? MarkBackgroundColour() : MarkTextColour();
         return {};
     }
 
@@ -101,6 +104,14 @@ private:
     std::vector<Column> m_columns;
     int m_rows = 0;
 };
+
+QColor ListViewWidget::MarkTextColour() {
+    return QColor(0x8B, 0x00, 0x00);
+}
+
+QColor ListViewWidget::MarkBackgroundColour() {
+    return QColor(0xFF, 0xDD, 0xD6);
+}
 
 ListViewWidget::ListViewWidget(QWidget* parent, const DialogUnits& units)
     : QTableView(parent), m_model(new Model(*this)), m_units(units),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -15,6 +16,11 @@
 class ListViewWidget : public QTableView {
 public:
     using CellText = std::function<QString(int row, int column)>;
+
+    // The colours of a marked row, unless it is selected: dark red on a
+    // pale red, legible beside the plain rows.
+    static QColor MarkTextColour();
+    static QColor MarkBackgroundColour();
 
     ListViewWidget(QWidget* parent, const DialogUnits& units);
     ~ListViewWidget() override;
@@ -43,6 +49,7 @@ public:
 
     CellText cellText;
     CellText cellToolTip;
+    std::function<bool(int row)> rowMarked;
     std::function<void()> onUserCurrentChange;
     std::function<void(int column)> onColumnClick;
 

@@ -653,6 +653,20 @@ bool CDialogDriver::IsRowInView(int id, int row) const {
     return rect.isValid() && rect.top() >= 0 && rect.bottom() < list->viewport()->height();
 }
 
+bool CDialogDriver::ShowsRowMarkColour(int id, int row) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || list->ColumnCount() == 0) return false;
+    list->scrollTo(list->model()->index(row, 0));
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
+        list->visualRect(list->model()->index(row, list->ColumnCount() - 1)));
+    const QColor mark = ListViewWidget::MarkBackgroundColour();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); x += 2)
+            if (picture.rect().contains(x, y) && QColor(picture.pixel(x, y)) == mark) return true;
+    return false;
+}
+
 void CDialogDriver::RestPointerOnCell(int id, int row, int column) {
     auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
     if (list == nullptr || row < 0 || row >= list->RowCount() || column < 0 || column >= list->ColumnCount()) return;

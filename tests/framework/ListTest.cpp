@@ -86,6 +86,23 @@ TEST_F(ListTest, ShowsTheDialogsTextsAsTypedUnderAccessibleHeadings) {
     EXPECT_EQ(driver->ShownToolTip(), "");
 }
 
+// The rows the dialog marks are drawn in the mark colour, until selected;
+// the others keep the list's own colours.
+TEST_F(ListTest, MarkedRowsAreDrawnInTheMarkColour) {
+    Open(60);
+    dialog->m_marked = {1, 3, 55};
+    dialog->m_list.RedrawAll();
+    driver->ProcessEvents();
+    EXPECT_FALSE(driver->ShowsRowMarkColour(IDC_LIST, 0));
+    EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, 1));
+    EXPECT_FALSE(driver->ShowsRowMarkColour(IDC_LIST, 2));
+    EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, 3));
+    EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, 55)) << "a row scrolled into view";
+    driver->ClickRow(IDC_LIST, 3);
+    EXPECT_FALSE(driver->ShowsRowMarkColour(IDC_LIST, 3)) << "the selection's colour shows";
+    EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, 1));
+}
+
 TEST_F(ListTest, ClicksSelectRowsAndReportOnlyMovesOfTheCurrentRow) {
     Open(10);
     driver->ClickRow(IDC_LIST, 2);
