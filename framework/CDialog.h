@@ -139,9 +139,9 @@ public:
     // of its own. The defaults give "" (no tooltip).
     virtual std::string OnGetListItemText(int listId, int row, int column) const;
     virtual std::string OnGetListItemToolTip(int listId, int row, int column) const;
-    // Whether a row of a list is drawn in the list's mark colour, asked for
-    // as the list draws it; the default says no. Colour must never be the
-    // only sign: the row's texts should say as much.
+    // Whether a row of a list is marked, asked for as the list draws it: it
+    // is drawn in the list's mark colour with a warning sign before its
+    // first cell. The default says no.
     virtual bool OnGetListItemMarked(int listId, int row) const;
 
     // A timer of this window: OnTimer(timerId) every `milliseconds` until

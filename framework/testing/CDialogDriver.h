@@ -200,6 +200,9 @@ public:
     // colour, as the list is drawn now (a selected row shows the selection's
     // colour instead).
     bool ShowsRowMarkColour(int id, int row) const;
+    // Whether the row, scrolled into view, draws the list's warning sign
+    // before its first cell.
+    bool ShowsRowMarkSign(int id, int row) const;
     // Rests the pointer on a cell until its tooltip would show.
     void RestPointerOnCell(int id, int row, int column);
     // The column whose heading shows the sort arrow (-1 for none), and
