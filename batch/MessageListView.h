@@ -50,6 +50,8 @@ public:
     std::size_t TotalCount() const { return m_rows.size(); }
     std::size_t MessageCount() const { return m_messages; }
     const MessageRow& Shown(std::size_t place) const { return m_rows[m_shown[place]]; }
+    // A row by its place in reading order, shown or not.
+    const MessageRow& Row(std::size_t index) const { return m_rows[index]; }
     const MessageColumns& Columns() const { return m_columns; }
     int SortColumn() const { return m_sortColumn; }
     bool SortAscending() const { return m_ascending; }
