@@ -263,7 +263,14 @@ void CMessageListDlg::OnTimer(int timerId) {
             if (IsDlgButtonChecked(IDC_FOLLOW) != 0) StartFollowing();
         }
     }
-    if (m_follower) TakeFollowedRows();
+    if (m_follower) {
+        TakeFollowedRows();
+        // A follower that ended of itself has nothing more to give.
+        if (m_follower->GetStatus().finished) {
+            StopFollowing();
+            CheckDlgButton(IDC_FOLLOW, 0);
+        }
+    }
     std::erase_if(m_retired, [](const auto& reader) { return reader->GetProgress().finished; });
     std::erase_if(m_retiredFollowers, [](const auto& follower) { return follower->GetStatus().finished; });
     if (m_exporter && m_exporter->GetOutcome().finished) FinishExport();
