@@ -183,11 +183,12 @@ void CMessageListDlg::Open(std::vector<std::string> paths) {
     m_fileBytesRead = m_fileBytes = 0;
     m_stopped = false;
     m_note.clear();
+    m_followRefusal.clear();
     m_paths = paths;
     if (IsDlgButtonChecked(IDC_FOLLOW) != 0) {
         if (std::string refusal = FollowRefusal(); !refusal.empty()) {
             CheckDlgButton(IDC_FOLLOW, 0);
-            m_note = std::move(refusal);
+            m_followRefusal = std::move(refusal);
         }
     }
     m_reader = std::make_unique<MessageListReader>(std::move(paths));
@@ -216,6 +217,10 @@ bool CMessageListDlg::IsExporting() const {
 
 bool CMessageListDlg::IsFollowing() const {
     return m_follower != nullptr;
+}
+
+std::string CMessageListDlg::FollowedPath() const {
+    return m_follower ? m_follower->Target() : std::string();
 }
 
 const MessageRow* CMessageListDlg::CurrentRow() const {
@@ -346,7 +351,7 @@ void CMessageListDlg::StartFollowing() {
     if (m_follower || m_reader) return;
     if (std::string refusal = FollowRefusal(); !refusal.empty()) {
         CheckDlgButton(IDC_FOLLOW, 0);
-        m_note = std::move(refusal);
+        m_followRefusal = std::move(refusal);
         return;
     }
     std::vector<std::uint64_t> listed;
@@ -360,6 +365,7 @@ void CMessageListDlg::StartFollowing() {
     m_view.CountMarksFrom(m_view.TotalCount());
     m_followingSince = Text::TimeOfDay(std::chrono::system_clock::now());
     m_note.clear();
+    m_followRefusal.clear();
     SetTimer(kPollTimer, kPollMilliseconds);
 }
 
@@ -441,6 +447,9 @@ void CMessageListDlg::UpdateStatus() {
     std::string status = WorkText();
     if (status.empty()) status = m_note;
     if (status.empty()) status = SummaryText();
+    // Why Follow was unticked comes first, at once, even while the list reads.
+    if (!m_followRefusal.empty())
+        status = m_followRefusal + (working ? "   " + status : std::string());
     // What is followed, and the marked rows that came, lead the line, which
     // is cut short at its end.
     if (m_follower) status = FollowText() + "   " + status;
@@ -469,6 +478,7 @@ void CMessageListDlg::OnListCurrentChange() {
     if (shown == nullptr) return;
     if (shown->resolved) {
         m_note.clear();
+        m_followRefusal.clear();
         if (m_showRow) m_showRow(*shown);
     } else {
         // Nothing to show: the main window keeps its message, and says so here.
@@ -489,6 +499,7 @@ void CMessageListDlg::OnSortCommand(unsigned id) {
 void CMessageListDlg::OnEnChangeFilter() {
     ApplyMoves(m_view.SetFilter(GetControlText(IDC_LIST_FILTER)));
     m_note.clear();
+    m_followRefusal.clear();
     UpdateStatus();
 }
 
@@ -577,11 +588,12 @@ void CMessageListDlg::OnBnClickedStopWork() {
 // Ticked while the list reads, following begins once the reading ends; a
 // list that cannot be followed unticks the box and says why.
 void CMessageListDlg::OnBnClickedFollow() {
+    m_followRefusal.clear();
     if (IsDlgButtonChecked(IDC_FOLLOW) == 0) {
         StopFollowing();
     } else if (std::string refusal = FollowRefusal(); !refusal.empty()) {
         CheckDlgButton(IDC_FOLLOW, 0);
-        m_note = std::move(refusal);
+        m_followRefusal = std::move(refusal);
     } else if (!m_reader) {
         StartFollowing();
     }

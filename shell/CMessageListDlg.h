@@ -48,6 +48,8 @@ public:
     bool IsReading() const;
     bool IsExporting() const;
     bool IsFollowing() const;
+    // The folder or text followed, as it was opened; empty while not following.
+    std::string FollowedPath() const;
     // The row the operator made current, or nullptr.
     const MessageRow* CurrentRow() const;
     // The rows read, and those shown in the order shown.
@@ -125,6 +127,9 @@ private:
     std::vector<std::unique_ptr<MessageListFollower>> m_retiredFollowers;
     std::string m_followingSince;  // the time of day following began, "10:41"
     bool m_followingFolder = false;  // else a text of notifications
+    // Why Follow could not be ticked: said at once, even while the list
+    // reads, and until the operator does something else.
+    std::string m_followRefusal;
     bool m_exportToMap = false;
     bool m_stopped = false;
     bool m_polling = false;

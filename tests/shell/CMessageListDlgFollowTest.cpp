@@ -210,6 +210,14 @@ TEST_F(ListFollowTest, WhatCanBeFollowedAndHowFollowingStops) {
                   "Only one folder or one text of notifications can be followed; the list was opened with 2 inputs.");
         shown.RestPointerOn(IDC_FOLLOW);
         EXPECT_EQ(shown.ShownToolTip(), shown.Text(IDC_LIST_STATUS));
+        // Said at once, while a reading goes on too.
+        const std::string many = Folder("many", std::vector<std::string>(3000, kPlain));
+        driver.DropFiles(IDC_PAYLOAD, {many, other});
+        shown.Click(IDC_FOLLOW);
+        EXPECT_THAT(shown.Text(IDC_LIST_STATUS),
+                    StartsWith("Only one folder or one text of notifications can be followed; the list was opened "
+                               "with 2 inputs.   Reading... "));
+        ReadList();
 
         shown.DropFiles(IDC_MESSAGE_LIST, {other});
         ReadList();
