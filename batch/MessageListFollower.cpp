@@ -46,9 +46,11 @@ private:
 MessageListFollower::MessageListFollower(std::string target, std::vector<std::uint64_t> listed,
                                          FollowOptions options)
     : m_target(target), m_follower(OptionsFor(std::move(target), std::move(options))) {
-    m_listed.reserve(listed.size());
-    for (const std::uint64_t identity : listed) ++m_listed[identity];
-    m_thread = std::jthread([this](std::stop_token stop) {
+    // The rows listed are counted on the thread: a list of a million rows
+    // does not hold the window.
+    m_thread = std::jthread([this, listed = std::move(listed)](std::stop_token stop) {
+        m_listed.reserve(listed.size());
+        for (const std::uint64_t identity : listed) ++m_listed[identity];
         Sink sink(*this, std::move(stop));
         m_follower.Run(sink);
         m_finished = true;
@@ -76,7 +78,7 @@ std::vector<MessageRow> MessageListFollower::TakeRows() {
 // Each row listed stands for one message: meeting it once uses it up, so a
 // file that goes and comes again later with the same bytes is a new row.
 void MessageListFollower::Add(MessageRow row) {
-    if (const auto listed = m_listed.find(Identity(row)); listed != m_listed.end()) {
+    if (const auto listed = m_listed.find(row.identity); listed != m_listed.end()) {
         if (--listed->second == 0) m_listed.erase(listed);
         return;
     }

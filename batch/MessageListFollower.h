@@ -29,7 +29,8 @@ public:
         bool finished = false;    // the thread has ended
     };
 
-    // `listed`: the identities of the rows the list holds, a row each.
+    // `listed`: the identities of the rows the list holds, a row each
+    // (MessageRow::identity).
     MessageListFollower(std::string target, std::vector<std::uint64_t> listed, FollowOptions options = {});
     // Stops and waits for the thread.
     ~MessageListFollower();
@@ -53,7 +54,7 @@ private:
     void Add(MessageRow row);
 
     std::string m_target;
-    // Touched by the thread alone once it runs.
+    // Made and touched by the thread alone.
     std::unordered_map<std::uint64_t, std::uint32_t> m_listed;
     mutable std::mutex m_mutex;
     std::vector<MessageRow> m_pending;

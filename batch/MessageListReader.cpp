@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "batch/MessageListFollower.h"
 #include "intake/InputWalker.h"
 #include "report/PayloadDecoder.h"
 
@@ -13,11 +14,12 @@ MessageRow MessageListReader::RowOf(WalkedInput walked) {
     row.momsn = std::move(walked.momsn);
     if (!walked.resolution.resolved) {
         row.error = std::move(walked.resolution.errorMessage);
-        return row;
+    } else {
+        row.resolved = std::move(walked.resolution.resolved);
+        row.message.emplace();
+        PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
     }
-    row.resolved = std::move(walked.resolution.resolved);
-    row.message.emplace();
-    PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
+    row.identity = MessageListFollower::Identity(row);
     return row;
 }
 

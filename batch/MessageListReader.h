@@ -46,7 +46,8 @@ public:
     // has said `finished`, one more call takes the last of them.
     std::vector<MessageRow> TakeRows();
 
-    // The row of one message the walker gave, decoded once with no bias.
+    // The row of one message the walker gave, decoded once with no bias,
+    // with its identity for following.
     static MessageRow RowOf(WalkedInput walked);
 
 private:

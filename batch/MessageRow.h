@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,4 +17,7 @@ struct MessageRow {
     std::optional<ResolvedInput> resolved;  // payload, and a notification's time and ESN texts
     std::optional<DecodedMessage> message;  // decoded once, with no bias
     std::string error;  // why there is no message: the command-line decoder's text for the input
+    // How following knows the message again (MessageListFollower::Identity),
+    // worked out on the thread that read the row.
+    std::uint64_t identity = 0;
 };

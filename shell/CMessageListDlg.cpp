@@ -357,7 +357,7 @@ void CMessageListDlg::StartFollowing() {
     std::vector<std::uint64_t> listed;
     listed.reserve(m_view.TotalCount());
     for (std::size_t row = 0; row < m_view.TotalCount(); ++row)
-        listed.push_back(MessageListFollower::Identity(m_view.Row(row)));
+        listed.push_back(m_view.Row(row).identity);
     std::error_code error;
     const std::filesystem::path target = PathFromUtf8(m_paths.front(), error);
     m_followingFolder = !error && std::filesystem::is_directory(target, error);

@@ -36,7 +36,7 @@ FollowOptions Quick() {
 
 std::vector<std::uint64_t> Identities(const std::vector<MessageRow>& rows) {
     std::vector<std::uint64_t> identities;
-    for (const MessageRow& row : rows) identities.push_back(MessageListFollower::Identity(row));
+    for (const MessageRow& row : rows) identities.push_back(row.identity);
     return identities;
 }
 
