@@ -232,10 +232,20 @@ std::string MessageColumns::Text(const MessageRow& row, MessageColumn column) co
             const auto check = FixOf(row, m_family, m_biasLatitude, m_biasLongitude);
             return check ? FixText(*check) : std::string();
         }
-        case MessageColumn::Status:
-            return row.message ? MessageStatus::Text(*row.message, m_family) : ErrorStatus(row.error);
+        case MessageColumn::Status: {
+            if (!row.message) return ErrorStatus(row.error);
+            // The sign first, so that a marked row stands out without its colour.
+            std::string status = MessageStatus::Text(*row.message, m_family);
+            if (!Marks(row).Any()) return status;
+            return status.empty() ? std::string(TrimWhiteSpace(MessageMarks::kSign))
+                                  : std::string(MessageMarks::kSign) + status;
+        }
     }
     return {};
+}
+
+MessageMarks MessageColumns::Marks(const MessageRow& row) const {
+    return row.message ? MessageMarks::Of(*row.message, m_family) : MessageMarks();
 }
 
 std::string MessageColumns::ToolTip(const MessageRow& row, MessageColumn column) const {

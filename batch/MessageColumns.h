@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/MessageMarks.h"
 #include "batch/MessageRow.h"
 #include "batch/SortKey.h"
 #include "output/MapFamily.h"
@@ -48,6 +49,8 @@ public:
     // empty elsewhere.
     std::string ToolTip(const MessageRow& row, MessageColumn column) const;
     SortKey Key(const MessageRow& row, MessageColumn column) const;
+    // What the row's message is marked for in this reading; none without one.
+    MessageMarks Marks(const MessageRow& row) const;
 
     MapFamily Family() const { return m_family; }
 

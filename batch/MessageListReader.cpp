@@ -2,12 +2,11 @@
 
 #include <sstream>
 
+#include "batch/MessageListFollower.h"
 #include "intake/InputWalker.h"
 #include "report/PayloadDecoder.h"
 
-namespace {
-
-MessageRow RowOf(WalkedInput walked) {
+MessageRow MessageListReader::RowOf(WalkedInput walked) {
     MessageRow row;
     row.source = std::move(walked.source);
     row.input = std::move(walked.input);
@@ -16,15 +15,14 @@ MessageRow RowOf(WalkedInput walked) {
     if (walked.gateway) row.gateway = std::make_shared<const GatewayFields>(std::move(*walked.gateway));
     if (!walked.resolution.resolved) {
         row.error = std::move(walked.resolution.errorMessage);
-        return row;
+    } else {
+        row.resolved = std::move(walked.resolution.resolved);
+        row.message.emplace();
+        PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
     }
-    row.resolved = std::move(walked.resolution.resolved);
-    row.message.emplace();
-    PayloadDecoder::Decode(row.resolved->payload, 0, 0, *row.message);
+    row.identity = MessageListFollower::Identity(row);
     return row;
 }
-
-}  // namespace
 
 // Hands the walker's messages to the reader as rows, and its stop request to
 // the walker.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/MessageRow.h"
+#include "intake/WalkedInput.h"
 
 // Reads the messages of a list of paths on a thread of its own, so that a
 // window stays answering while 10,000 files are read, through the command
@@ -44,6 +45,10 @@ public:
     // The rows read since the last call, in reading order. Once GetProgress
     // has said `finished`, one more call takes the last of them.
     std::vector<MessageRow> TakeRows();
+
+    // The row of one message the walker gave, decoded once with no bias,
+    // with its identity for following.
+    static MessageRow RowOf(WalkedInput walked);
 
 private:
     class Sink;

@@ -23,6 +23,8 @@ void MessageListView::ClearRows() {
     m_keys.clear();
     m_cells.clear();
     m_messages = 0;
+    m_countFrom = kNotCounting;
+    m_counted = {};
 }
 
 bool MessageListView::Before(std::uint32_t a, std::uint32_t b) const {
@@ -78,6 +80,7 @@ RowMoves MessageListView::Add(std::vector<MessageRow> rows) {
     if (rows.empty()) return MovesFrom(m_shown);
     for (MessageRow& row : rows) {
         if (row.message) ++m_messages;
+        if (m_rows.size() >= m_countFrom) m_counted.Add(m_columns.Marks(row));
         m_rows.push_back(std::move(row));
     }
     MakeKeys(from);
@@ -138,6 +141,7 @@ RowMoves MessageListView::SetFilter(std::string_view text) {
 // Only Kind, Position and Status read the message as the tab on show does.
 RowMoves MessageListView::SetColumns(const MessageColumns& columns) {
     m_columns = columns;
+    Recount();
     MakeCells(0);
     if (m_sortColumn >= 0) {
         const MessageColumn sorted = ColumnAt(m_sortColumn);
@@ -147,4 +151,21 @@ RowMoves MessageListView::SetColumns(const MessageColumns& columns) {
     const std::vector<std::uint32_t> before = m_shown;
     Refilter();
     return MovesFrom(before);
+}
+
+void MessageListView::CountMarksFrom(std::size_t row) {
+    m_countFrom = row;
+    Recount();
+}
+
+void MessageListView::Recount() {
+    m_counted = {};
+    for (std::size_t row = m_countFrom; row < m_rows.size(); ++row) m_counted.Add(m_columns.Marks(m_rows[row]));
+}
+
+// In reading order the newest is the last; a sort may put it anywhere.
+int MessageListView::NewestShownPlace() const {
+    if (m_shown.empty()) return -1;
+    if (m_sortColumn < 0) return static_cast<int>(m_shown.size()) - 1;
+    return static_cast<int>(std::max_element(m_shown.begin(), m_shown.end()) - m_shown.begin());
 }

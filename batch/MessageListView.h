@@ -37,17 +37,30 @@ public:
     RowMoves SetFilter(std::string_view text);
     // The reading of the tab on show and the bias: texts and keys follow.
     RowMoves SetColumns(const MessageColumns& columns);
+    // Counts the marks of the rows read from reading place `row` on (those
+    // that arrive while the list follows a folder), in the columns' reading,
+    // whatever the filter shows; ClearRows stops the count.
+    void CountMarksFrom(std::size_t row);
+    const MessageMarks::Counts& CountedMarks() const { return m_counted; }
+    // The place of the newest row shown: the one read last of those the
+    // filter lets through, wherever the sort puts it; -1 when none is shown.
+    int NewestShownPlace() const;
 
     std::size_t ShownCount() const { return m_shown.size(); }
     std::size_t TotalCount() const { return m_rows.size(); }
     std::size_t MessageCount() const { return m_messages; }
     const MessageRow& Shown(std::size_t place) const { return m_rows[m_shown[place]]; }
+    // A row by its place in reading order, shown or not.
+    const MessageRow& Row(std::size_t index) const { return m_rows[index]; }
     const MessageColumns& Columns() const { return m_columns; }
     int SortColumn() const { return m_sortColumn; }
     bool SortAscending() const { return m_ascending; }
     bool IsFiltered() const { return !m_filter.IsEmpty(); }
 
 private:
+    static constexpr std::size_t kNotCounting = static_cast<std::size_t>(-1);
+
+    void Recount();
     bool Before(std::uint32_t a, std::uint32_t b) const;
     bool Passes(std::uint32_t row) const;
     void MakeKeys(std::size_t from);
@@ -64,6 +77,8 @@ private:
     std::vector<SortKey> m_keys;          // of the sort column, by row
     std::vector<MessageCells> m_cells;    // by row, while a filter is set
     std::size_t m_messages = 0;
+    std::size_t m_countFrom = kNotCounting;
+    MessageMarks::Counts m_counted;
     MessageColumns m_columns{MapFamily::Zeb3, 0, 0};
     MessageFilter m_filter;
     int m_sortColumn = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,4 +26,8 @@ struct MessageRow {
     InputOrigin Origin() const {
         return gateway ? InputOrigin{imei, momsn, gateway.get()} : InputOrigin{};
     }
+
+    // How following knows the message again (MessageListFollower::Identity),
+    // worked out on the thread that read the row.
+    std::uint64_t identity = 0;
 };

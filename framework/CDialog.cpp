@@ -327,6 +327,10 @@ std::string CDialog::OnGetListItemToolTip(int, int, int) const {
     return {};
 }
 
+bool CDialog::OnGetListItemMarked(int, int) const {
+    return false;
+}
+
 void CDialog::SetTimer(int timerId, int milliseconds) {
     m_impl->SetTimer(timerId, milliseconds);
 }

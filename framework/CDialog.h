@@ -139,6 +139,10 @@ public:
     // of its own. The defaults give "" (no tooltip).
     virtual std::string OnGetListItemText(int listId, int row, int column) const;
     virtual std::string OnGetListItemToolTip(int listId, int row, int column) const;
+    // Whether a row of a list is marked, asked for as the list draws it: it
+    // is drawn in the list's mark colour with a warning sign before its
+    // first cell. The default says no.
+    virtual bool OnGetListItemMarked(int listId, int row) const;
 
     // A timer of this window: OnTimer(timerId) every `milliseconds` until
     // KillTimer or the window goes. Setting a running timer restarts it.

@@ -9,6 +9,7 @@ enum MessageListControlId : int {
     IDC_LIST_FILTER = 1204,
     IDC_LIST_PROGRESS = 1205,
     IDC_STOP_WORK = 1206,  // stops the reading or the export under way
+    IDC_FOLLOW = 1207,     // follows the folder or text the list was opened with (Alt+F)
 };
 
 // The message list's keyboard commands.

@@ -11,13 +11,15 @@ constexpr std::uint32_t kBottomRight = kControlFollowRight | kControlFollowBotto
 
 // Laid out at the least size the window takes, beside the main window on a
 // small screen; it opens larger. The list takes every bit of room the window
-// gains; the filter runs along its top, the buttons stay in the bottom right
+// gains; the filter runs along its top, with Follow at its right end as a
+// live capture's switch lies in its toolbar; the buttons stay in the bottom right
 // corner, and while a reading or an export is under way its progress and
 // Cancel lie over the right end of the status line.
 constexpr ControlTemplate kControls[] = {
     {kNoControlId, K::StaticText, "Filter:", {7, 9, 26, 8}},
-    {IDC_LIST_FILTER, K::Edit, "", {34, 7, 229, 12},
+    {IDC_LIST_FILTER, K::Edit, "", {34, 7, 185, 12},
      kControlBorder | kControlTabStop | kControlStretchWidth, "Filter"},
+    {IDC_FOLLOW, K::CheckBox, "&Follow", {225, 8, 38, 10}, kControlTabStop | kControlFollowRight},
     {IDC_MESSAGE_LIST, K::ListView, "", {7, 23, 256, 92},
      kControlBorder | kControlTabStop | kControlStretchWidth | kControlStretchHeight, "Messages"},
     {IDC_EXPORT_SELECTED_ONLY, K::CheckBox, "Export the selected rows only", {7, 120, 140, 10},

@@ -24,6 +24,14 @@ enum StringId : int {
     IDS_NO_ROWS_SELECTED = 122,   // shown when the selected rows are to be exported and none is
     IDS_NO_MESSAGE_IN_ROW = 123,  // the list's status line when the current row has no message
     IDS_NO_ROWS_SHOWN = 124,      // shown when an export is asked of a list that shows no row
+    IDS_FOLLOWING = 125,          // the list's status line while it follows a folder or a text
+    IDS_FOLLOWED_FOLDER_GONE = 126,  // ... once the folder followed has gone
+    IDS_FOLLOWED_FILE_GONE = 127,    // ... once the text followed has gone
+    IDS_FOLLOW_ONE_INPUT = 128,   // why a list opened with several inputs cannot follow
+    IDS_FOLLOW_NOTHING = 129,     // why a list opened with nothing cannot follow
+    IDS_FOLLOW_ONE_MESSAGE = 130,  // why an attachment file or a payload cannot be followed
+    IDS_FOLLOW_STOPPED = 131,     // the list's status line once following stopped
+    IDS_FOLLOW_TIP = 132,         // the tooltip of the Follow check box
 };
 
 // Numbers of the dialog templates.

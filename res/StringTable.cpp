@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 22> kEntries{{
+constexpr std::array<std::pair<int, std::string_view>, 30> kEntries{{
     {IDS_ABOUTBOX, "&About Zeb4Decode..."},
     {IDS_LATITUDE_PROMPT, "Please enter Latitude in the form dd-mm-fffN or dd-mmm-fffS"},
     {IDS_LONGITUDE_PROMPT, "Please enter Longitude in the form ddd-mm-fffE or ddd-mmm-fffW"},
@@ -31,6 +31,19 @@ constexpr std::array<std::pair<int, std::string_view>, 22> kEntries{{
      "No row is selected. Select the rows to export, or untick \"Export the selected rows only\"."},
     {IDS_NO_ROWS_SHOWN, "The list shows no row, so there is nothing to export."},
     {IDS_NO_MESSAGE_IN_ROW, "%s has no message (%s); the main window still shows the one before."},
+    {IDS_FOLLOWING, "Following \"%s\": %s since %s."},
+    {IDS_FOLLOWED_FOLDER_GONE,
+     "The folder \"%s\" is gone; the rows stay, and following goes on once it is back. %s since %s."},
+    {IDS_FOLLOWED_FILE_GONE,
+     "The file \"%s\" is gone; the rows stay, and following goes on once it is back. %s since %s."},
+    {IDS_FOLLOW_ONE_INPUT, "Only one folder or one text of notifications can be followed; the list was opened "
+                           "with %s inputs."},
+    {IDS_FOLLOW_NOTHING, "Open a folder or a text of notifications, then tick Follow to follow it."},
+    {IDS_FOLLOW_ONE_MESSAGE,
+     "%s holds one message; Follow takes a folder or a text of notifications, such as a mailbox."},
+    {IDS_FOLLOW_STOPPED, "Following \"%s\" stopped."},
+    {IDS_FOLLOW_TIP, "Lists each message as it arrives in the folder or the text of notifications the list was "
+                     "opened with (Alt+F)"},
 }};
 
 }  // namespace

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "batch/MessageListExporter.h"
+#include "batch/MessageListFollower.h"
 #include "batch/MessageListReader.h"
+#include "intake/AttachmentFile.h"
+#include "intake/InputResolver.h"
+#include "intake/InputWalker.h"
+#include "intake/SystemFile.h"
+#include "report/Utf8Text.h"
 #include "output/ReportFormats.h"
 #include "framework/CFileDialog.h"
 #include "framework/CMenu.h"
@@ -89,6 +98,8 @@ CMessageListDlg::~CMessageListDlg() {
     if (m_reader) m_reader->Cancel();
     for (const auto& reader : m_retired) reader->Cancel();
     if (m_exporter) m_exporter->Cancel();
+    if (m_follower) m_follower->Stop();
+    for (const auto& follower : m_retiredFollowers) follower->Stop();
 }
 
 bool CMessageListDlg::OnInitDialog() {
@@ -115,6 +126,7 @@ std::span<const MessageMapEntry> CMessageListDlg::GetMessageMap() const {
         Map::EditChange(IDC_LIST_FILTER, &CMessageListDlg::OnEnChangeFilter),
         Map::ButtonClicked(IDC_EXPORT, &CMessageListDlg::OnBnClickedExport),
         Map::ButtonClicked(IDC_STOP_WORK, &CMessageListDlg::OnBnClickedStopWork),
+        Map::ButtonClicked(IDC_FOLLOW, &CMessageListDlg::OnBnClickedFollow),
         Map::CommandRange(ID_SORT_FIRST, ID_SORT_LAST, &CMessageListDlg::OnSortCommand),
         Map::Command(ID_FOCUS_FILTER, &CMessageListDlg::OnFocusFilter),
         Map::CommandRange(ID_OPEN_MESSAGES, ID_OPEN_MESSAGES, &CMessageListDlg::OnOpenCommand),
@@ -155,12 +167,14 @@ void CMessageListDlg::SaveColumnWidths() {
     CWinApp::WriteProfileString(kProfileSection, kColumnWidthsEntry, widths);
 }
 
+// Follow stays ticked for what is opened next, where it can be followed.
 void CMessageListDlg::Open(std::vector<std::string> paths) {
     if (!IsWindowCreated()) Create(GetParent());
     if (m_reader) {
         m_reader->Cancel();
         m_retired.push_back(std::move(m_reader));
     }
+    StopFollowing();
     m_view.ClearRows();
     m_list.SetItemCount(0);
     RecentInputs::Record(paths);
@@ -169,6 +183,14 @@ void CMessageListDlg::Open(std::vector<std::string> paths) {
     m_fileBytesRead = m_fileBytes = 0;
     m_stopped = false;
     m_note.clear();
+    m_followRefusal.clear();
+    m_paths = paths;
+    if (IsDlgButtonChecked(IDC_FOLLOW) != 0) {
+        if (std::string refusal = FollowRefusal(); !refusal.empty()) {
+            CheckDlgButton(IDC_FOLLOW, 0);
+            m_followRefusal = std::move(refusal);
+        }
+    }
     m_reader = std::make_unique<MessageListReader>(std::move(paths));
     SetTimer(kPollTimer, kPollMilliseconds);
     UpdateStatus();
@@ -193,6 +215,14 @@ bool CMessageListDlg::IsExporting() const {
     return m_exporter != nullptr;
 }
 
+bool CMessageListDlg::IsFollowing() const {
+    return m_follower != nullptr;
+}
+
+std::string CMessageListDlg::FollowedPath() const {
+    return m_follower ? m_follower->Target() : std::string();
+}
+
 const MessageRow* CMessageListDlg::CurrentRow() const {
     const int row = m_list.GetCurSel();
     if (row < 0 || static_cast<std::size_t>(row) >= m_view.ShownCount()) return nullptr;
@@ -204,6 +234,17 @@ std::string CMessageListDlg::OnGetListItemText(int listId, int row, int column) 
         !IsColumn(column))
         return {};
     return m_view.Columns().Text(m_view.Shown(static_cast<std::size_t>(row)), ColumnAt(column));
+}
+
+bool CMessageListDlg::OnGetListItemMarked(int listId, int row) const {
+    if (listId != IDC_MESSAGE_LIST || row < 0 || static_cast<std::size_t>(row) >= m_view.ShownCount()) return false;
+    return m_view.Columns().Marks(m_view.Shown(static_cast<std::size_t>(row))).Any();
+}
+
+std::string CMessageListDlg::OnNeedToolTipText(int id) const {
+    if (id != IDC_FOLLOW) return {};
+    const std::string refusal = FollowRefusal();
+    return refusal.empty() ? std::string(StringTable::Load(IDS_FOLLOW_TIP)) : refusal;
 }
 
 std::string CMessageListDlg::OnGetListItemToolTip(int listId, int row, int column) const {
@@ -221,11 +262,25 @@ void CMessageListDlg::OnTimer(int timerId) {
     if (m_reader) {
         const bool finished = m_reader->GetProgress().finished;
         TakeReadRows();
-        if (finished) m_reader.reset();
+        if (finished) {
+            m_reader.reset();
+            // Following goes on from a reading that ended of itself.
+            if (IsDlgButtonChecked(IDC_FOLLOW) != 0) StartFollowing();
+        }
+    }
+    if (m_follower) {
+        TakeFollowedRows();
+        // A follower that ended of itself has nothing more to give.
+        if (m_follower->GetStatus().finished) {
+            StopFollowing();
+            CheckDlgButton(IDC_FOLLOW, 0);
+        }
     }
     std::erase_if(m_retired, [](const auto& reader) { return reader->GetProgress().finished; });
+    std::erase_if(m_retiredFollowers, [](const auto& follower) { return follower->GetStatus().finished; });
     if (m_exporter && m_exporter->GetOutcome().finished) FinishExport();
-    if (!m_reader && !m_exporter && m_retired.empty()) KillTimer(kPollTimer);
+    if (!m_reader && !m_exporter && !m_follower && m_retired.empty() && m_retiredFollowers.empty())
+        KillTimer(kPollTimer);
     UpdateStatus();
     m_polling = false;
 }
@@ -252,18 +307,106 @@ void CMessageListDlg::ApplyMoves(const RowMoves& moves) {
 }
 
 // The thread is told to stop and let go: the window never waits for it.
+// Following waits for a reading that ends of itself, so a stopped one
+// leaves Follow unticked.
 void CMessageListDlg::StopReading() {
     if (!m_reader) return;
     m_reader->Cancel();
     TakeReadRows();
     m_retired.push_back(std::move(m_reader));
     m_stopped = true;
+    CheckDlgButton(IDC_FOLLOW, 0);
     UpdateStatus();
 }
 
 void CMessageListDlg::StopWork() {
-    if (m_reader) StopReading();
-    else if (m_exporter) m_exporter->Cancel();
+    if (m_reader) {
+        StopReading();
+    } else if (m_exporter) {
+        m_exporter->Cancel();
+    } else if (m_follower) {
+        StopFollowing();
+        CheckDlgButton(IDC_FOLLOW, 0);
+        UpdateStatus();
+    }
+}
+
+// One folder or one text of notifications (a mailbox), as the command line's
+// --follow takes it.
+std::string CMessageListDlg::FollowRefusal() const {
+    if (m_paths.empty()) return std::string(StringTable::Load(IDS_FOLLOW_NOTHING));
+    if (m_paths.size() > 1) return Text::Format(IDS_FOLLOW_ONE_INPUT, {Text::Count(m_paths.size())});
+    const std::string& path = m_paths.front();
+    const std::string name = Utf8Text::EscapeControls(InputWalker::FileName(path));
+    if (InputResolver::PayloadFromArgument(path)) return Text::Format(IDS_FOLLOW_ONE_MESSAGE, {name});
+    std::string refusal = Follower::Refusal(path);
+    if (!refusal.empty() && IsAttachmentFileName(path)) return Text::Format(IDS_FOLLOW_ONE_MESSAGE, {name});
+    if (!refusal.empty()) refusal.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(refusal.front())));
+    return refusal;
+}
+
+// Every row the list holds is known to the follower, which lists the folder
+// afresh: only what is new comes, and what arrived since the reading too.
+void CMessageListDlg::StartFollowing() {
+    if (m_follower || m_reader) return;
+    if (std::string refusal = FollowRefusal(); !refusal.empty()) {
+        CheckDlgButton(IDC_FOLLOW, 0);
+        m_followRefusal = std::move(refusal);
+        return;
+    }
+    std::vector<std::uint64_t> listed;
+    listed.reserve(m_view.TotalCount());
+    for (std::size_t row = 0; row < m_view.TotalCount(); ++row)
+        listed.push_back(m_view.Row(row).identity);
+    std::error_code error;
+    const std::filesystem::path target = PathFromUtf8(m_paths.front(), error);
+    m_followingFolder = !error && std::filesystem::is_directory(target, error);
+    m_follower = std::make_unique<MessageListFollower>(m_paths.front(), std::move(listed));
+    m_view.CountMarksFrom(m_view.TotalCount());
+    m_followingSince = Text::TimeOfDay(std::chrono::system_clock::now());
+    m_note.clear();
+    m_followRefusal.clear();
+    SetTimer(kPollTimer, kPollMilliseconds);
+}
+
+// Let go as a stopped reader is; its rows so far stay.
+void CMessageListDlg::StopFollowing() {
+    if (!m_follower) return;
+    m_follower->Stop();
+    TakeFollowedRows();
+    m_note = Text::Format(IDS_FOLLOW_STOPPED, {Utf8Text::EscapeControls(InputWalker::FileName(m_follower->Target()))}) +
+             "   " + SummaryText();
+    m_retiredFollowers.push_back(std::move(m_follower));
+}
+
+// While the newest row shown is current, the newest that arrives becomes
+// current and shows in the main window, as a live capture moves on; any
+// other current row stays on its message.
+void CMessageListDlg::TakeFollowedRows() {
+    std::vector<MessageRow> rows = m_follower->TakeRows();
+    if (rows.empty()) return;
+    const int current = m_list.GetCurSel();
+    const bool onNewest = current >= 0 && current == m_view.NewestShownPlace();
+    ApplyMoves(m_view.Add(std::move(rows)));
+    const int newest = m_view.NewestShownPlace();
+    if (onNewest && newest != m_list.GetCurSel()) {
+        m_list.SetCurSel(newest);
+        OnListCurrentChange();
+    }
+}
+
+// "Following "incoming": 2 alarms, 1 fault since 10:41."
+std::string CMessageListDlg::FollowText() const {
+    if (!m_follower) return {};
+    const std::string name = Utf8Text::EscapeControls(InputWalker::FileName(m_follower->Target()));
+    const std::string marks = Text::Marks(m_view.CountedMarks());
+    if (m_follower->GetStatus().targetGone) {
+        std::string gone = marks;
+        gone.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(gone.front())));
+        return Text::Format(m_followingFolder ? IDS_FOLLOWED_FOLDER_GONE : IDS_FOLLOWED_FILE_GONE,
+                            {name, gone, m_followingSince});
+    }
+    return Text::Format(IDS_FOLLOWING, {name, marks, m_followingSince});
 }
 
 std::string CMessageListDlg::WorkText() const {
@@ -277,6 +420,15 @@ std::string CMessageListDlg::WorkText() const {
         return Text::Format(IDS_READING_IN_FILE, {Text::Count(m_filesRead), Text::Count(m_filesKnown),
                                                   Text::Bytes(m_fileBytesRead), Text::Bytes(m_fileBytes)});
     return Text::Format(IDS_READING_PROGRESS, {Text::Count(m_filesRead), Text::Count(m_filesKnown)});
+}
+
+std::string CMessageListDlg::SummaryText() const {
+    const std::string rows = Text::Count(m_view.TotalCount());
+    const std::string read = Text::Count(m_view.MessageCount());
+    const std::string notRead = Text::Count(m_view.TotalCount() - m_view.MessageCount());
+    return m_stopped ? Text::Format(IDS_READING_STOPPED,
+                                    {Text::Count(m_filesRead), Text::Count(m_filesKnown), rows, read, notRead})
+                     : Text::Format(IDS_LIST_SUMMARY, {rows, read, notRead});
 }
 
 int CMessageListDlg::WorkProgress() const {
@@ -294,14 +446,13 @@ void CMessageListDlg::UpdateStatus() {
     const bool working = m_reader || m_exporter;
     std::string status = WorkText();
     if (status.empty()) status = m_note;
-    if (status.empty()) {
-        const std::string rows = Text::Count(m_view.TotalCount());
-        const std::string read = Text::Count(m_view.MessageCount());
-        const std::string notRead = Text::Count(m_view.TotalCount() - m_view.MessageCount());
-        status = m_stopped ? Text::Format(IDS_READING_STOPPED,
-                                          {Text::Count(m_filesRead), Text::Count(m_filesKnown), rows, read, notRead})
-                           : Text::Format(IDS_LIST_SUMMARY, {rows, read, notRead});
-    }
+    if (status.empty()) status = SummaryText();
+    // Why Follow was unticked comes first, at once, even while the list reads.
+    if (!m_followRefusal.empty())
+        status = m_followRefusal + (working ? "   " + status : std::string());
+    // What is followed, and the marked rows that came, lead the line, which
+    // is cut short at its end.
+    if (m_follower) status = FollowText() + "   " + status;
     if (m_view.IsFiltered())
         status = Text::Format(IDS_ROWS_SHOWN, {Text::Count(m_view.ShownCount()), Text::Count(m_view.TotalCount())}) +
                  "   " + status;
@@ -327,6 +478,7 @@ void CMessageListDlg::OnListCurrentChange() {
     if (shown == nullptr) return;
     if (shown->resolved) {
         m_note.clear();
+        m_followRefusal.clear();
         if (m_showRow) m_showRow(*shown);
     } else {
         // Nothing to show: the main window keeps its message, and says so here.
@@ -347,6 +499,7 @@ void CMessageListDlg::OnSortCommand(unsigned id) {
 void CMessageListDlg::OnEnChangeFilter() {
     ApplyMoves(m_view.SetFilter(GetControlText(IDC_LIST_FILTER)));
     m_note.clear();
+    m_followRefusal.clear();
     UpdateStatus();
 }
 
@@ -432,6 +585,21 @@ void CMessageListDlg::OnBnClickedStopWork() {
     StopWork();
 }
 
+// Ticked while the list reads, following begins once the reading ends; a
+// list that cannot be followed unticks the box and says why.
+void CMessageListDlg::OnBnClickedFollow() {
+    m_followRefusal.clear();
+    if (IsDlgButtonChecked(IDC_FOLLOW) == 0) {
+        StopFollowing();
+    } else if (std::string refusal = FollowRefusal(); !refusal.empty()) {
+        CheckDlgButton(IDC_FOLLOW, 0);
+        m_followRefusal = std::move(refusal);
+    } else if (!m_reader) {
+        StartFollowing();
+    }
+    UpdateStatus();
+}
+
 void CMessageListDlg::OnDropFiles(const std::vector<std::string>& paths) {
     if (!paths.empty()) Open(paths);
 }
@@ -443,7 +611,7 @@ void CMessageListDlg::OnDropLinks(const std::vector<std::string>&) {
 void CMessageListDlg::OnOK() {}
 
 void CMessageListDlg::OnCancel() {
-    if (IsReading() || IsExporting()) {
+    if (IsReading() || IsExporting() || IsFollowing()) {
         StopWork();
         return;
     }

@@ -17,6 +17,7 @@
 #include "framework/CProgressCtrl.h"
 
 class MessageListExporter;
+class MessageListFollower;
 class MessageListReader;
 
 // The message list: a window of its own beside the main window, with one row
@@ -25,7 +26,10 @@ class MessageListReader;
 // message as the main window's tab on show does, with its bias. The files are
 // read, and an export is written, on threads of their own while the window
 // goes on answering; either stops within 100 ms when asked, and the window
-// never waits for it.
+// never waits for it. With Follow ticked, a list opened with one folder or
+// one text of notifications follows it once it is read, on a thread of its
+// own too: new rows come as messages arrive, the newest row stays current
+// while it is, and the status line counts the marked rows that came.
 class CMessageListDlg : public CDialog {
 public:
     // Shows a row's message in the main window; only rows with a message
@@ -43,6 +47,9 @@ public:
     void SetPositionReading(MapFamily family, std::int32_t biasLatitude, std::int32_t biasLongitude);
     bool IsReading() const;
     bool IsExporting() const;
+    bool IsFollowing() const;
+    // The folder or text followed, as it was opened; empty while not following.
+    std::string FollowedPath() const;
     // The row the operator made current, or nullptr.
     const MessageRow* CurrentRow() const;
     // The rows read, and those shown in the order shown.
@@ -54,6 +61,10 @@ public:
     const char* GetRuntimeClassName() const override;
     std::string OnGetListItemText(int listId, int row, int column) const override;
     std::string OnGetListItemToolTip(int listId, int row, int column) const override;
+    // A row marked for an alarm, a fault, a tamper or no fix, as its Status
+    // begins with a sign.
+    bool OnGetListItemMarked(int listId, int row) const override;
+    std::string OnNeedToolTipText(int id) const override;
     void OnTimer(int timerId) override;
     // Files and folders dropped on the list are read into it afresh, as
     // though dropped on the main window; a link is refused as there.
@@ -61,9 +72,9 @@ public:
     void OnDropLinks(const std::vector<std::string>& links) override;
     // Enter keeps the list open: the current row is already on show.
     void OnOK() override;
-    // Escape, Close and the close box stop a reading or an export under
-    // way, keeping the rows read so far on show and the old file of an
-    // export; with nothing under way they hide the window.
+    // Escape, Close and the close box stop a reading, an export or
+    // following under way, keeping the rows read so far on show and the old
+    // file of an export; with nothing under way they hide the window.
     void OnCancel() override;
     // The window menu opens files as the main window's does.
     void OnSysCommand(unsigned id, long param) override;
@@ -76,9 +87,16 @@ private:
     void StopWork();
     void StopReading();
     void TakeReadRows();
+    // Why the paths opened cannot be followed; empty when they can.
+    std::string FollowRefusal() const;
+    void StartFollowing();
+    void StopFollowing();
+    void TakeFollowedRows();
+    std::string FollowText() const;
     void ApplyMoves(const RowMoves& moves);
     void UpdateStatus();
     std::string WorkText() const;
+    std::string SummaryText() const;
     int WorkProgress() const;
     void SortBy(int column);
     void FinishExport();
@@ -90,6 +108,7 @@ private:
     void OnEnChangeFilter();
     void OnBnClickedExport();
     void OnBnClickedStopWork();
+    void OnBnClickedFollow();
     void OnFocusFilter();
     void OnOpenCommand(unsigned id);
     void OnOtherWindow();
@@ -102,6 +121,15 @@ private:
     // Readers stopped or replaced, let go once their threads have ended.
     std::vector<std::unique_ptr<MessageListReader>> m_retired;
     std::unique_ptr<MessageListExporter> m_exporter;
+    // The paths the list was last opened with, which Follow follows.
+    std::vector<std::string> m_paths;
+    std::unique_ptr<MessageListFollower> m_follower;
+    std::vector<std::unique_ptr<MessageListFollower>> m_retiredFollowers;
+    std::string m_followingSince;  // the time of day following began, "10:41"
+    bool m_followingFolder = false;  // else a text of notifications
+    // Why Follow could not be ticked: said at once, even while the list
+    // reads, and until the operator does something else.
+    std::string m_followRefusal;
     bool m_exportToMap = false;
     bool m_stopped = false;
     bool m_polling = false;

@@ -1,6 +1,7 @@
 #include "shell/ListStatusText.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string_view>
 
 #include "res/StringTable.h"
@@ -41,5 +42,37 @@ std::string ListStatusText::Format(int formatId, std::initializer_list<std::stri
             text += format[at];
         }
     }
+    return text;
+}
+
+std::string ListStatusText::Marks(const MessageMarks::Counts& counts) {
+    struct Part {
+        std::size_t count;
+        const char* one;
+        const char* many;
+    };
+    const Part parts[] = {{counts.alarms, "alarm", "alarms"},
+                          {counts.faults, "fault", "faults"},
+                          {counts.tampers, "tamper", "tampers"},
+                          {counts.noFixes, "invalid fix", "invalid fixes"}};
+    std::string text;
+    for (const Part& part : parts) {
+        if (part.count == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += Count(part.count) + " " + (part.count == 1 ? part.one : part.many);
+    }
+    return text.empty() ? "no alarm, fault, tamper or invalid fix" : text;
+}
+
+std::string ListStatusText::TimeOfDay(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    char text[8];
+    std::strftime(text, sizeof text, "%H:%M", &local);
     return text;
 }

@@ -276,7 +276,9 @@ void Follower::LookAtText(const std::string& name, Presence presence, Look look,
         },
         [&](FileNotification&& notification, std::uint64_t key, bool takenBefore) {
             return TakeNotification(name, std::move(notification), key, takenBefore, presence);
-        }};
+        },
+        // A text of gigabytes is left within a block when following ends.
+        [this] { return Stopping(); }};
     std::string error;
     if (!TextTail::Read(path, text, completeness, handlers, error)) return;
     if (!error.empty() && m_textErrors[name] != error) {

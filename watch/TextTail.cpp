@@ -42,6 +42,8 @@ bool TextTail::Read(const std::string& path, TextProgress& text, Completeness co
     NotificationFile file(path, NotificationResume{text.offset, text.count});
     error = file.OpenError();
     if (!error.empty()) return true;
+    if (handlers.stopRequested)
+        file.WatchReading([&](std::uint64_t, std::uint64_t) { return !handlers.stopRequested(); });
     FileNotification notification;
     while (file.Next(notification)) {
         if (!file.LastFollowed() && completeness != Completeness::Settled) break;
@@ -52,6 +54,7 @@ bool TextTail::Read(const std::string& path, TextProgress& text, Completeness co
         const bool takenBefore = TakeKey(text, key);
         if (!handlers.read(std::move(notification), key, takenBefore)) return false;
     }
+    if (file.Stopped()) return false;
     error = file.ReadError();
     return true;
 }

@@ -21,10 +21,14 @@ public:
         // One notification, with its key, and whether it was taken before
         // the text began again; the progress already counts it. False stops.
         std::function<bool(FileNotification&&, std::uint64_t key, bool takenBefore)> read;
+        // Asked before each block of the file is read; true stops the
+        // reading, inside a line of gigabytes too. None reads to the end.
+        std::function<bool()> stopRequested = {};
     };
 
-    // Reads `path` on. False when a handler said stop; `error` holds why the
-    // file cannot be read, if it cannot.
+    // Reads `path` on. False when a handler said stop (the progress then
+    // stands after the last notification given); `error` holds why the file
+    // cannot be read, if it cannot.
     static bool Read(const std::string& path, TextProgress& text, Completeness completeness,
                      const Handlers& handlers, std::string& error);
 

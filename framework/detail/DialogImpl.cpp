@@ -209,6 +209,14 @@ void CDialogImpl::WireList(int id, QWidget* widget) {
     };
     list->cellText = ask(&CDialog::OnGetListItemText);
     list->cellToolTip = ask(&CDialog::OnGetListItemToolTip);
+    list->rowMarked = [this, id](int row) {
+        if (m_destroying) return false;
+        try {
+            return m_owner.OnGetListItemMarked(id, row);
+        } catch (...) {
+            return false;
+        }
+    };
     CDialog* owner = &m_owner;
     list->onUserCurrentChange = [owner, id] { owner->SendNotification(Notification::ListCurrentChange, id); };
     list->onColumnClick = [owner, id](int column) { owner->SendListColumnClick(id, column); };

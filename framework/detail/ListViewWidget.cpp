@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -28,6 +30,12 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return m_view.cellText ? m_view.cellText(index.row(), index.column()) : QString();
         if (role == Qt::TextAlignmentRole) return AlignmentOf(index.column());
+        const bool markRole = role == Qt::BackgroundRole || role == Qt::ForegroundRole ||
+                              (role == Qt::DecorationRole && index.column() == 0);
+        if (markRole && m_view.rowMarked && m_view.rowMarked(index.row())) {
+            if (role == Qt::DecorationRole) return m_view.MarkSign();
+            return role == Qt::BackgroundRole ? MarkBackgroundColour() : MarkTextColour();
+        }
         return {};
     }
 
@@ -101,6 +109,20 @@ private:
     std::vector<Column> m_columns;
     int m_rows = 0;
 };
+
+QColor ListViewWidget::MarkTextColour() {
+    return QColor(0x8B, 0x00, 0x00);
+}
+
+QColor ListViewWidget::MarkBackgroundColour() {
+    return QColor(0xFF, 0xDD, 0xD6);
+}
+
+// The style's own warning sign, a shape that says what the colour says.
+QIcon ListViewWidget::MarkSign() const {
+    if (m_markSign.isNull()) m_markSign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
+    return m_markSign;
+}
 
 ListViewWidget::ListViewWidget(QWidget* parent, const DialogUnits& units)
     : QTableView(parent), m_model(new Model(*this)), m_units(units),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QIcon>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -15,6 +17,13 @@
 class ListViewWidget : public QTableView {
 public:
     using CellText = std::function<QString(int row, int column)>;
+
+    // A marked row, unless it is selected, is dark red on a pale red,
+    // legible beside the plain rows, with the style's warning sign before
+    // its first cell, so that colour is not its only sign.
+    static QColor MarkTextColour();
+    static QColor MarkBackgroundColour();
+    QIcon MarkSign() const;
 
     ListViewWidget(QWidget* parent, const DialogUnits& units);
     ~ListViewWidget() override;
@@ -43,6 +52,7 @@ public:
 
     CellText cellText;
     CellText cellToolTip;
+    std::function<bool(int row)> rowMarked;
     std::function<void()> onUserCurrentChange;
     std::function<void(int column)> onColumnClick;
 
@@ -60,6 +70,7 @@ private:
     DialogUnits m_units;
     std::shared_ptr<ListViewWidget*> m_handle;
     bool m_programmatic = false;
+    mutable QIcon m_markSign;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
 };

@@ -653,6 +653,45 @@ bool CDialogDriver::IsRowInView(int id, int row) const {
     return rect.isValid() && rect.top() >= 0 && rect.bottom() < list->viewport()->height();
 }
 
+bool CDialogDriver::ShowsRowMarkColour(int id, int row) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || list->ColumnCount() == 0) return false;
+    list->scrollTo(list->model()->index(row, 0));
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
+        list->visualRect(list->model()->index(row, list->ColumnCount() - 1)));
+    const QColor mark = ListViewWidget::MarkBackgroundColour();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); x += 2)
+            if (picture.rect().contains(x, y) && QColor(picture.pixel(x, y)) == mark) return true;
+    return false;
+}
+
+// The sign's own colours, those a cell's text and background never have
+// (saturated ones), looked for at the left of the row's first cell.
+bool CDialogDriver::ShowsRowMarkSign(int id, int row) const {
+    auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
+    if (list == nullptr || row < 0 || row >= list->RowCount() || list->ColumnCount() == 0) return false;
+    const QModelIndex first = list->model()->index(row, 0);
+    list->scrollTo(first);
+    const QRect cell = list->visualRect(first);
+    std::vector<QRgb> colours;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+        const QImage sign = list->MarkSign().pixmap(QSize(cell.height(), cell.height()), mode).toImage();
+        for (int y = 0; y < sign.height(); ++y)
+            for (int x = 0; x < sign.width(); ++x)
+                if (const QColor colour = sign.pixelColor(x, y); colour.alpha() == 255 && colour.hsvSaturation() > 160)
+                    colours.push_back(colour.rgb());
+    }
+    const QImage picture = list->viewport()->grab().toImage();
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.left() + cell.height() + 4 && x <= cell.right(); ++x)
+            if (picture.rect().contains(x, y) &&
+                std::find(colours.begin(), colours.end(), picture.pixel(x, y)) != colours.end())
+                return true;
+    return false;
+}
+
 void CDialogDriver::RestPointerOnCell(int id, int row, int column) {
     auto* list = dynamic_cast<ListViewWidget*>(ControlOf(m_dialog, id));
     if (list == nullptr || row < 0 || row >= list->RowCount() || column < 0 || column >= list->ColumnCount()) return;

@@ -196,6 +196,13 @@ public:
     std::vector<std::string> AccessibleColumnHeadings(int id) const;
     // Whether the whole row is scrolled into the list's view.
     bool IsRowInView(int id, int row) const;
+    // Whether the row, scrolled into view, is drawn on the list's mark
+    // colour, as the list is drawn now (a selected row shows the selection's
+    // colour instead).
+    bool ShowsRowMarkColour(int id, int row) const;
+    // Whether the row, scrolled into view, draws the list's warning sign
+    // before its first cell.
+    bool ShowsRowMarkSign(int id, int row) const;
     // Rests the pointer on a cell until its tooltip would show.
     void RestPointerOnCell(int id, int row, int column);
     // The column whose heading shows the sort arrow (-1 for none), and

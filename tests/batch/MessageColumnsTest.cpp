@@ -134,6 +134,8 @@ struct StatusCase {
 
 class MessageStatusColumn : public testing::TestWithParam<StatusCase> {};
 
+// A row marked for an alarm, a fault, a tamper or no fix begins with a sign.
+
 TEST_P(MessageStatusColumn, ListsWhatIsSet) {
     const StatusCase& c = GetParam();
     EXPECT_EQ(MessageColumns(c.family, 0, 0).Text(RowOf(c.payload), MessageColumn::Status), c.status);
@@ -144,18 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StatusCase{"Bit", "1019200004D2000000", MapFamily::Zeb3, "Battery Level 25"},
         StatusCase{"BitWithFaults", "1019A80004D2000000", MapFamily::Zeb3,
-                   "Tamper, Power Fault, Battery Level 25"},
+                   "\u26A0 Tamper, Power Fault, Battery Level 25"},
         StatusCase{"Combined", "230E00C93953660216", MapFamily::Zeb3, "Battery Level 20"},
         // Type 30: a combined report whose command was rejected, as its text report says.
         StatusCase{"CombinedRejected", "9E3C7BDEAD41C87A2A", MapFamily::Zeb3,
-                   "Tamper, Power Fault, Motion Detected, Rejected, Battery Level 16"},
+                   "\u26A0 Tamper, Power Fault, Motion Detected, Rejected, Battery Level 16"},
         StatusCase{"CcConfirmationRejected", "3200123456789ABCDE", MapFamily::Zeb3, "Rejected"},
         StatusCase{"PositionWithoutFix", "1114784839019A0238", MapFamily::Zeb3,
-                   "No Fix, Motion Detected"},
+                   "\u26A0 No Fix, Motion Detected"},
         StatusCase{"Bgan", "2E2C7E985A36A50307", MapFamily::Zeb3, "Voltage 12.6"},
         StatusCase{"Invalid", "13A50000000000FF00", MapFamily::Zeb3, ""},
         StatusCase{"Zeb1Alarms", "143412702D340E043C", MapFamily::Zeb1,
-                   "Alarm 1 Missed, Alarm 2 Triggered (Level 0), Alarm 3 Missed"}),
+                   "\u26A0 Alarm 1 Missed, Alarm 2 Triggered (Level 0), Alarm 3 Missed"}),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 // Rows of files that did not read, as the reader gives them: the Status

@@ -210,3 +210,42 @@ TEST(MessageListView, TheFilterTakesRowsAwayAndLetsNewOnesThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The newest row is the one read last of those shown: the last in reading
+// order, wherever a sort puts it, and none that the filter holds back.
+TEST(MessageListView, TheNewestRowShownIsTheOneReadLast) {
+    MessageListView view;
+    EXPECT_EQ(view.NewestShownPlace(), -1);
+    view.Add({Row("5", kPosition), Row("1", kPosition), Row("9", kPosition)});
+    EXPECT_EQ(view.NewestShownPlace(), 2);
+    view.SetSort(kMomsnColumn, false);
+    view.Add({Row("3", kPosition)});
+    EXPECT_THAT(Momsns(view), ElementsAre("9", "5", "3", "1"));
+    EXPECT_EQ(view.NewestShownPlace(), 2);
+    view.SetFilter("-momsn=3");
+    EXPECT_THAT(Momsns(view), ElementsAre("9", "5", "1"));
+    EXPECT_EQ(view.NewestShownPlace(), 0) << "the newest shown is 9, read just before 3";
+    view.SetFilter("momsn>100");
+    EXPECT_EQ(view.NewestShownPlace(), -1);
+}
+
+// Only the rows from the place the count began, shown or not, in the
+// reading the columns show; a new reading counts them again.
+TEST(MessageListView, MarksAreCountedFromWhereTheCountBegan) {
+    MessageListView view;
+    view.Add({Row("1", kNoFix), Row("2", kBit)});
+    view.CountMarksFrom(view.TotalCount());
+    EXPECT_EQ(view.CountedMarks(), MessageMarks::Counts{});
+    view.SetFilter("momsn=4");
+    view.Add({Row("3", kNoFix), Row("4", kZeb1Alarms), Row("5", "1019A80004D2000000"), Row("6", kPosition)});
+    EXPECT_EQ(view.CountedMarks(), (MessageMarks::Counts{0, 1, 1, 1})) << "no fix, tamper and power fault";
+    view.SetColumns(MessageColumns(MapFamily::Zeb1, 0, 0));
+    EXPECT_EQ(view.CountedMarks().alarms, 1u) << "the beacon's bytes read as ZEB-1 hold an alarm";
+    view.ClearRows();
+    view.Add({Row("7", kNoFix)});
+    EXPECT_EQ(view.CountedMarks(), MessageMarks::Counts{});
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "tests/framework/ListDialogs.h"
 
+#include <algorithm>
+
 #include "framework/DataExchangeRoutines.h"
 #include "framework/DialogTemplateRegistry.h"
 
@@ -53,6 +55,10 @@ std::string CListDlg::OnGetListItemText(int listId, int row, int column) const {
 
 std::string CListDlg::OnGetListItemToolTip(int, int, int) const {
     return m_toolTip;
+}
+
+bool CListDlg::OnGetListItemMarked(int, int row) const {
+    return std::find(m_marked.begin(), m_marked.end(), row) != m_marked.end();
 }
 
 void CListDlg::OnTimer(int timerId) {

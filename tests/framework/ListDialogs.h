@@ -29,12 +29,14 @@ public:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     std::string OnGetListItemText(int listId, int row, int column) const override;
     std::string OnGetListItemToolTip(int listId, int row, int column) const override;
+    bool OnGetListItemMarked(int listId, int row) const override;
     void OnTimer(int timerId) override;
 
     CListCtrl m_list;
     // Texts of the first rows, in place of "r.c".
     std::vector<std::array<std::string, 3>> m_texts;
     std::string m_toolTip;  // every cell's tooltip
+    std::vector<int> m_marked;  // the rows drawn in the mark colour
     // What the handlers saw, in order.
     std::vector<std::string> m_events;
     mutable int m_cellsAsked = 0;

@@ -86,6 +86,28 @@ TEST_F(ListTest, ShowsTheDialogsTextsAsTypedUnderAccessibleHeadings) {
     EXPECT_EQ(driver->ShownToolTip(), "");
 }
 
+// The rows the dialog marks are drawn in the mark colour, until selected,
+// and with a warning sign before their first cell, selected or not; the
+// others keep the list's own colours and no sign.
+TEST_F(ListTest, MarkedRowsAreDrawnInTheMarkColourWithASign) {
+    Open(60);
+    dialog->m_marked = {1, 3, 55};
+    dialog->m_list.RedrawAll();
+    driver->ProcessEvents();
+    for (const int row : {0, 2, 54}) {
+        EXPECT_FALSE(driver->ShowsRowMarkColour(IDC_LIST, row)) << row;
+        EXPECT_FALSE(driver->ShowsRowMarkSign(IDC_LIST, row)) << row;
+    }
+    for (const int row : {1, 3, 55}) {  // 55 once scrolled into view
+        EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, row)) << row;
+        EXPECT_TRUE(driver->ShowsRowMarkSign(IDC_LIST, row)) << row;
+    }
+    driver->ClickRow(IDC_LIST, 3);
+    EXPECT_FALSE(driver->ShowsRowMarkColour(IDC_LIST, 3)) << "the selection's colour shows";
+    EXPECT_TRUE(driver->ShowsRowMarkSign(IDC_LIST, 3)) << "and the sign still";
+    EXPECT_TRUE(driver->ShowsRowMarkColour(IDC_LIST, 1));
+}
+
 TEST_F(ListTest, ClicksSelectRowsAndReportOnlyMovesOfTheCurrentRow) {
     Open(10);
     driver->ClickRow(IDC_LIST, 2);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "batch/MessageListView.h"
@@ -95,7 +96,9 @@ private:
 };
 
 struct Inputs {
-    std::string device, other, mailbox, huge, out, readOnly;
+    // `live` is where files arrive while the list may follow it; they are
+    // made in `staging` and renamed in whole, as a gateway delivers them.
+    std::string device, other, mailbox, huge, out, readOnly, live, staging;
     std::vector<std::string> singles;
 };
 
@@ -129,6 +132,12 @@ Inputs MakeInputs(const std::string& folder) {
     std::filesystem::resize_file(inputs.huge, std::uintmax_t{8} << 30);
     for (int i = 0; i < 4; ++i)
         inputs.singles.push_back(write(root / ("single_" + std::to_string(i) + ".sbd"), Bytes(kPayloads[i])));
+    inputs.live = (root / "live").string();
+    inputs.staging = (root / "staging").string();
+    std::filesystem::create_directories(inputs.live);
+    std::filesystem::create_directories(inputs.staging);
+    for (int i = 0; i < 5; ++i)
+        write(root / "live" / ("300234010753999_" + std::to_string(i) + ".sbd"), Bytes(kPayloads[i % kPayloads.size()]));
     inputs.out = (root / "out").string();
     inputs.readOnly = (root / "read-only").string();
     std::filesystem::create_directories(inputs.out);
@@ -160,7 +169,8 @@ private:
     }
 
     std::vector<std::string> SomeInputs() {
-        switch (Roll(7)) {
+        switch (Roll(9)) {
+            case 6: case 7: return {m_inputs.live};
             case 0: return {m_inputs.device};
             case 1: return {m_inputs.mailbox};
             case 2: return {m_inputs.huge};
@@ -220,7 +230,7 @@ private:
         CDialogDriver& driver = *m_driver;
         CMessageListDlg* list = List();
         std::string kind;
-        switch (Roll(22)) {
+        switch (Roll(31)) {
             case 0: case 1: {
                 const std::vector<std::string> inputs = SomeInputs();
                 kind = "drop on the main window " + Describe(inputs);
@@ -319,6 +329,10 @@ private:
                 }
                 break;
             }
+            case 22: case 28: kind = ToggleFollow(); break;
+            case 27: case 29: case 30: kind = FollowTheLiveFolder(); break;
+            case 23: case 24: kind = Arrive(); break;
+            case 25: case 26: kind = WatchArrivals(); break;
             case 19: {
                 kind = "F6";
                 Timed(kind, [&] { driver.PressKeys("F6"); });
@@ -334,7 +348,11 @@ private:
         }
         m_log.push_back("#" + std::to_string(m_result.actionsRun) + " " + kind);
         driver.ClearMessages();
-        if (driver.IsDialogVisible()) CheckShownRow();
+        if (driver.IsDialogVisible()) {
+            CheckShownRow();
+            CheckNoMessageTwice();
+        }
+        if (List() != nullptr && List()->IsFollowing()) ++m_result.actionsFollowing;
     }
 
     // An action that does not apply now is not counted: another is drawn.
@@ -371,6 +389,114 @@ private:
             shown.PressKeyThroughWindow(key);
         });
         return kind;
+    }
+
+    // Follow ticked or unticked, with a click or Alt+F (which clicks the box a
+    // moment later, as a pressed button does).
+    std::string ToggleFollow() {
+        if (!ListShown()) return "nothing to follow";
+        CDialogDriver shown(*List());
+        const bool ticked = shown.IsChecked(IDC_FOLLOW);
+        const std::string kind = std::string(ticked ? "untick" : "tick") + " Follow";
+        if (Chance(2)) {
+            Timed(kind, [&] { shown.Click(IDC_FOLLOW); });
+            return kind + " with a click";
+        }
+        Timed(kind, [&] {
+            List()->BringToFront();
+            shown.Focus(IDC_MESSAGE_LIST);
+            shown.PressKeys("Alt+F");
+        });
+        for (const auto end = Clock::now() + std::chrono::milliseconds(200); Clock::now() < end;) {
+            Timed(kind + " (Alt+F)", [&] { m_driver->ProcessEvents(); });
+            usleep(2000);
+        }
+        return kind + " with Alt+F";
+    }
+
+    // The live folder dropped on the main window, and Follow ticked at once,
+    // while the list reads it: following begins once it is read.
+    std::string FollowTheLiveFolder() {
+        const std::string kind = "drop the live folder and tick Follow";
+        Timed(kind, [&] { m_driver->DropFiles(IDC_RESULT_TABS, {m_inputs.live}); });
+        CMessageListDlg* list = List();
+        if (list == nullptr) return kind;
+        CDialogDriver shown(*list);
+        if (!shown.IsChecked(IDC_FOLLOW)) Timed(kind, [&] { shown.Click(IDC_FOLLOW); });
+        return kind;
+    }
+
+    // A few files arrive in the live folder; now and then the folder goes
+    // away, or comes back with what it held.
+    std::string Arrive() {
+        const std::filesystem::path live(m_inputs.live);
+        const std::filesystem::path away = live.string() + ".away";
+        const bool gone = !std::filesystem::exists(live);
+        if (gone ? Chance(2) : Chance(15)) {
+            std::filesystem::rename(gone ? away : live, gone ? live : away);
+            return gone ? "the live folder comes back" : "the live folder goes away";
+        }
+        if (!std::filesystem::exists(live)) return "no live folder to arrive in";
+        const int count = 1 + Roll(6);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "300234010753999_" + std::to_string(++m_arrivals + 100) + ".sbd";
+            std::ofstream(std::filesystem::path(m_inputs.staging) / name, std::ios::binary)
+                << Bytes(Pick(kPayloads));
+            std::filesystem::rename(std::filesystem::path(m_inputs.staging) / name, live / name);
+        }
+        ++m_result.arrivals;
+        return std::to_string(count) + " files arrive in the live folder";
+    }
+
+    // While the list follows the live folder, every file in it comes as a
+    // row with its message, within the time the follower may take to find a
+    // folder that came back (its listing every three seconds).
+    std::string WatchArrivals() {
+        if (!ListShown()) return "no list to watch";
+        // A reading with Follow ticked is given the moment it takes, as an
+        // operator waits for it; following begins once it is read.
+        for (const auto end = Clock::now() + std::chrono::seconds(2);
+             ListShown() && List()->IsReading() && CDialogDriver(*List()).IsChecked(IDC_FOLLOW) && Clock::now() < end;) {
+            Timed("wait for the reading", [&] { m_driver->ProcessEvents(); });
+            usleep(5000);
+        }
+        if (!ListShown() || List()->FollowedPath() != m_inputs.live) return "not following the live folder";
+        ++m_result.watches;
+        std::vector<std::string> missing;
+        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+            missing = NotListed();
+            if (missing.empty()) return "watch the arrivals";
+            Timed("watch the arrivals", [&] { m_driver->ProcessEvents(); });
+            usleep(5000);
+            if (!ListShown() || List()->FollowedPath() != m_inputs.live) return "watch the arrivals (ended)";
+        }
+        Fail("every arrival comes while following", missing.front() + " and " + std::to_string(missing.size() - 1) +
+                                                         " more files of the live folder have no row");
+        return "watch the arrivals";
+    }
+
+    std::vector<std::string> NotListed() const {
+        std::set<std::string> listed;
+        const MessageListView& view = List()->View();
+        for (std::size_t row = 0; row < view.TotalCount(); ++row)
+            if (view.Row(row).message) listed.insert(std::filesystem::path(view.Row(row).input).filename().string());
+        std::vector<std::string> missing;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_inputs.live, error))
+            if (!listed.contains(entry.path().filename().string())) missing.push_back(entry.path().filename().string());
+        return missing;
+    }
+
+    // No message is listed twice: following a folder after it was read, or
+    // again after a stop, lists only what is new.
+    void CheckNoMessageTwice() {
+        CMessageListDlg* list = List();
+        if (list == nullptr) return;
+        std::set<std::string> inputs;
+        const MessageListView& view = list->View();
+        for (std::size_t row = 0; row < view.TotalCount(); ++row)
+            if (view.Row(row).message && !inputs.insert(view.Row(row).input).second)
+                Fail("no message listed twice", view.Row(row).input + " is listed twice");
     }
 
     std::string Sort() {
@@ -448,6 +574,12 @@ private:
             Fail("an export file is the old one or whole", path + " changed, though the export failed");
             return kind;
         }
+        // Rows of the live folder while it is away stand for files the
+        // command line cannot read now; the list exports them as it read them.
+        const bool liveAway = !std::filesystem::exists(m_inputs.live);
+        if (liveAway && std::any_of(inputs.begin(), inputs.end(),
+                                    [&](const std::string& input) { return input.starts_with(m_inputs.live + "/"); }))
+            return kind + " (of files now away)";
         const CliRun cli = RunCliInProcess(arguments);
         if (now != cli.out)
             Fail("an export file is the old one or whole",
@@ -492,6 +624,7 @@ private:
     std::mt19937_64 m_random;
     Inputs m_inputs;
     std::vector<std::string> m_log;
+    long m_arrivals = 0;
     CMainDlg* m_window = nullptr;
     CDialogDriver* m_driver = nullptr;
 };

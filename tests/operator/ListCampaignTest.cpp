@@ -40,7 +40,9 @@ TEST_P(ListCampaignTest, EveryInvariantHoldsAfterEveryAction) {
 
     std::cout << "seed " << options.seed << ": " << result->actionsRun << " actions in " << result->windowsOpened
               << " windows, " << result->exports << " exports written, " << result->exportsRefused
-              << " refused; the longest hold of the window's thread " << result->longestHoldMs << " ms ("
+              << " refused; " << result->actionsFollowing << " actions while following, " << result->arrivals
+              << " arrivals, " << result->watches
+              << " checks that they all came; the longest hold of the window's thread " << result->longestHoldMs << " ms ("
               << result->longestHoldAction << ")\n";
     for (const ListCampaignFinding& finding : result->findings) ADD_FAILURE() << Describe(finding, options.seed);
     if (result->findings.empty()) {
