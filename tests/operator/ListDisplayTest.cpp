@@ -22,35 +22,17 @@
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"
 #include "shell/CMessageListDlg.h"
-#include "tests/operator/VirtualDisplay.h"
+#include "tests/operator/DisplaySession.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Box = CDialogDriver::Box;
 
-VirtualDisplay* g_display = nullptr;
+DisplaySession* g_session = nullptr;
 std::string g_screen;
 std::string g_manager;     // "" or "openbox"
-std::string g_managerFailure;
-bool g_haveXdotool = false;
 
-bool RunWhileServing(const std::vector<std::string>& arguments, CDialogDriver* driver) {
-    const pid_t pid = StartProgram(arguments);
-    if (pid < 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    int status = 0;
-    while (!HasEnded(pid, status)) {
-        if (driver) driver->ProcessEvents();
-        else std::this_thread::sleep_for(5ms);
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return false;
-        }
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void Settle(CDialogDriver& driver, int rounds = 40) {
     for (int round = 0; round < rounds; ++round) {
@@ -76,10 +58,7 @@ std::string Describe(const Box& box) {
 class ListDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (g_display == nullptr || g_display->Name().empty())
-            GTEST_SKIP() << "no X server: " << (g_display ? g_display->Failure() : "not started");
-        if (!g_managerFailure.empty()) GTEST_SKIP() << g_managerFailure;
-        if (!g_haveXdotool) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+        if (const std::string why = g_session->SkipReason(); !why.empty()) GTEST_SKIP() << why;
     }
 
     static std::string PictureName() {
@@ -173,33 +152,7 @@ int main(int argc, char** argv) {
         if (argument.starts_with("--screen=")) g_screen = argument.substr(9);
         if (argument.starts_with("--manager=")) g_manager = argument.substr(10);
     }
-    const auto display = std::make_unique<VirtualDisplay>(g_screen + "x24");
-    g_display = display.get();
-    g_haveXdotool = std::system("command -v xdotool > /dev/null 2>&1") == 0;
-    pid_t manager = -1;
-    if (!display->Name().empty()) {
-        setenv("DISPLAY", display->Name().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        if (!g_manager.empty()) {
-            if (std::system(("command -v " + g_manager + " > /dev/null 2>&1").c_str()) != 0)
-                g_managerFailure = g_manager + " is not installed (Debian package " + g_manager + ")";
-            else if ((manager = StartProgram({g_manager})) < 0)
-                g_managerFailure = g_manager + " cannot be started";
-            else
-                std::this_thread::sleep_for(1500ms);  // until it manages the screen
-        }
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    int result = 0;
-    {
-        const CDialogDriver::HeadlessApplication application(argv[0]);
-        result = RUN_ALL_TESTS();
-    }
-    if (manager > 0) {
-        kill(manager, SIGTERM);
-        int status = 0;
-        waitpid(manager, &status, 0);
-    }
-    return result;
+    DisplaySession session(g_screen + "x24", g_manager);
+    g_session = &session;
+    return session.RunTests(argv[0]);
 }

@@ -26,7 +26,7 @@
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"
 #include "shell/CMessageListDlg.h"
-#include "tests/operator/VirtualDisplay.h"
+#include "tests/operator/DisplaySession.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::MatchesRegex;
 
-VirtualDisplay* g_display = nullptr;
-std::string g_managerFailure;
-bool g_haveXdotool = false;
+DisplaySession* g_session = nullptr;
 
 const std::string kImei = "300234010753370";
 const std::string kPlain = "718073814006FF4488";   // a position with its fix
@@ -64,20 +62,9 @@ void Settle(CDialogDriver& driver, int rounds = 20) {
 bool Xdotool(const std::vector<std::string>& arguments, CDialogDriver& driver) {
     std::vector<std::string> command = {"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    const pid_t pid = StartProgram(command);
-    if (pid < 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    int status = 0;
-    while (!HasEnded(pid, status)) {
-        driver.ProcessEvents();
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return false;
-        }
-    }
+    const bool done = RunWhileServing(command, &driver);
     Settle(driver);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return done;
 }
 
 bool Key(const std::string& keys, CDialogDriver& driver) {
@@ -87,10 +74,7 @@ bool Key(const std::string& keys, CDialogDriver& driver) {
 class ListFollowDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (g_display == nullptr || g_display->Name().empty())
-            GTEST_SKIP() << "no X server: " << (g_display ? g_display->Failure() : "not started");
-        if (!g_managerFailure.empty()) GTEST_SKIP() << g_managerFailure;
-        if (!g_haveXdotool) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+        if (const std::string why = g_session->SkipReason(); !why.empty()) GTEST_SKIP() << why;
         m_root = std::filesystem::temp_directory_path() / ("zeb-follow-display-" + std::to_string(getpid()));
         std::filesystem::create_directories(Folder());
         setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
@@ -211,31 +195,7 @@ TEST_F(ListFollowDisplayTest, AFolderFollowedWhileFilesArrive) {
 // The X server and openbox must run before the window system starts on them.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const auto display = std::make_unique<VirtualDisplay>("1366x768x24");
-    g_display = display.get();
-    g_haveXdotool = std::system("command -v xdotool > /dev/null 2>&1") == 0;
-    pid_t manager = -1;
-    if (!display->Name().empty()) {
-        setenv("DISPLAY", display->Name().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        if (std::system("command -v openbox > /dev/null 2>&1") != 0)
-            g_managerFailure = "openbox is not installed (Debian package openbox)";
-        else if ((manager = StartProgram({"openbox"})) < 0)
-            g_managerFailure = "openbox cannot be started";
-        else
-            std::this_thread::sleep_for(1500ms);  // until it manages the screen
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    int result = 0;
-    {
-        const CDialogDriver::HeadlessApplication application(argv[0]);
-        result = RUN_ALL_TESTS();
-    }
-    if (manager > 0) {
-        kill(manager, SIGTERM);
-        int status = 0;
-        waitpid(manager, &status, 0);
-    }
-    return result;
+    DisplaySession session("1366x768x24", "openbox");
+    g_session = &session;
+    return session.RunTests(argv[0]);
 }

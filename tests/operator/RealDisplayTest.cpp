@@ -21,41 +21,22 @@
 #include "res/ShellIds.h"
 #include "res/Zeb3DecodeIds.h"
 #include "shell/CMainDlg.h"
-#include "tests/operator/VirtualDisplay.h"
+#include "tests/operator/DisplaySession.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-VirtualDisplay* g_display = nullptr;
-bool g_haveXdotool = false;
+DisplaySession* g_session = nullptr;
 
 const std::string kPosition = "113C7BDE2D41C87A2A";
 const std::string kBeacon = "143412702D340E043C";
 
 
-// Runs a program to its end while the window keeps handling events, as it
-// would while the operator types; false when it fails or takes 20 seconds.
-bool RunWhileServing(const std::vector<std::string>& arguments, CDialogDriver& driver) {
-    const pid_t pid = StartProgram(arguments);
-    if (pid < 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    int status = 0;
-    while (!HasEnded(pid, status)) {
-        driver.ProcessEvents();
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            (void)RunWhileServing({"true"}, driver);
-            return false;
-        }
-    }
-    driver.ProcessEvents();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 bool Xdotool(CDialogDriver& driver, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
-    return RunWhileServing(arguments, driver);
+    return RunWhileServing(arguments, &driver);
 }
 
 // Ends the program a failed test leaves running.
@@ -72,9 +53,7 @@ struct ProgramGuard {
 class RealDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (g_display == nullptr || g_display->Name().empty())
-            GTEST_SKIP() << "no X server: " << (g_display ? g_display->Failure() : "not started");
-        if (!g_haveXdotool) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+        if (const std::string why = g_session->SkipReason(); !why.empty()) GTEST_SKIP() << why;
     }
 
     // Lets the window system settle after real events: the X server's
@@ -179,20 +158,7 @@ TEST_F(RealDisplayTest, TypingPastingAndTabbingWithRealKeys) {
 // The X server must run before the window system starts on it.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    std::unique_ptr<VirtualDisplay> display;
-    if (std::getenv("ZEB_NO_XVFB") == nullptr) display = std::make_unique<VirtualDisplay>();
-    g_display = display.get();
-    g_haveXdotool = std::system("command -v xdotool > /dev/null 2>&1") == 0;
-    if (display && !display->Name().empty()) {
-        setenv("DISPLAY", display->Name().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    int result = 0;
-    {
-        const CDialogDriver::HeadlessApplication application(argv[0]);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
+    DisplaySession session("1024x768x24", "");
+    g_session = &session;
+    return session.RunTests(argv[0]);
 }
