@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "framework/testing/OwnProfile.h"
 #include "tests/operator/VirtualDisplay.h"
 
 class CDialogDriver;
@@ -13,7 +14,8 @@ class CDialogDriver;
 // for and, where asked, a window manager on it, both started before the
 // window system starts on them and stopped after the tests. With
 // ZEB_NO_XVFB set, or where Xvfb does not start, the tests run offscreen and
-// SkipReason() says why they cannot run as meant.
+// SkipReason() says why they cannot run as meant. The tests and the programs
+// they start keep a profile of their own.
 class DisplaySession {
 public:
     // `screen` as Xvfb takes it (width x height x depth); `manager` a program
@@ -30,6 +32,7 @@ public:
     int RunTests(const char* program);
 
 private:
+    OwnProfile m_profile;
     std::unique_ptr<VirtualDisplay> m_display;
     pid_t m_manager = -1;
     std::string m_managerFailure;

@@ -137,6 +137,8 @@ TEST_F(ListDisplayTest, TheProgramStartedWithAFolderShowsTheList) {
         waitpid(program, &status, 0);
     }
     EXPECT_TRUE(ended) << "the program did not end on Escape";
+    // A sanitized build's report at the end (a leak) is a failed exit.
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
 }
 
 }  // namespace
