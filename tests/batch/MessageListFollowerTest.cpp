@@ -92,13 +92,12 @@ TEST(MessageListFollower, AfterAReadingOnlyWhatIsNewComesOnceEach) {
     ASSERT_TRUE(CaughtUp(follower));
     EXPECT_THAT(Sources(rows), ElementsAre(Name(2)));
 
-    {
-        std::ofstream piece(directory.Path() / "outside.sbd", std::ios::binary);
-        piece << PayloadBytes(kBgan).substr(0, 4) << std::flush;
-        std::filesystem::rename(directory.Path() / "outside.sbd", folder / Name(3));
-        std::this_thread::sleep_for(100ms);
-        piece << PayloadBytes(kBgan).substr(4);
-    }
+    // Renamed in before it is whole, and finished there. (Windows renames no
+    // file that is open, so the writer opens it again.)
+    std::ofstream(directory.Path() / "outside.sbd", std::ios::binary) << PayloadBytes(kBgan).substr(0, 4);
+    std::filesystem::rename(directory.Path() / "outside.sbd", folder / Name(3));
+    std::this_thread::sleep_for(100ms);
+    std::ofstream(folder / Name(3), std::ios::binary | std::ios::app) << PayloadBytes(kBgan).substr(4);
     Append(folder / "box.txt", Mail(3, 1797414069, kBgan) + "From sbd@example.org");
     for (MessageRow& row : RowsUntil(follower, [](const auto& more) { return more.size() >= 2; }))
         rows.push_back(std::move(row));
@@ -112,7 +111,8 @@ TEST(MessageListFollower, AfterAReadingOnlyWhatIsNewComesOnceEach) {
     }
     const MessageRow& mail = rows[0].source == "box.txt#3" ? rows[0] : rows[1].source == "box.txt#3" ? rows[1] : rows[2];
     EXPECT_EQ(mail.momsn, "3");
-    EXPECT_EQ(mail.input, (folder / "box.txt").string() + "#3");
+    // Named as a reading of the folder names it, with '/' on every system.
+    EXPECT_EQ(mail.input, folder.string() + "/box.txt#3");
 }
 
 // A file the reading found short, being written, is a row again once it
@@ -178,14 +178,17 @@ TEST(MessageListFollower, StopsInsideAHugeText) {
     const TempDirectory directory;
     const std::filesystem::path huge = directory.Path() / "huge.txt";
     std::ofstream(huge, std::ios::binary).flush();
-    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);
+    // A TiB where the file system takes one (not under Wine), else 8 GiB.
+    std::error_code tooLarge;
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40, tooLarge);
+    if (tooLarge) std::filesystem::resize_file(huge, std::uintmax_t{8} << 30);
     MessageListFollower follower(huge.string(), {}, Quick());
     std::this_thread::sleep_for(100ms);
     follower.Stop();
     for (const auto end = std::chrono::steady_clock::now() + 30s;
          !follower.GetStatus().finished && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(2ms);
-    EXPECT_TRUE(follower.GetStatus().finished) << "a TiB is not read in half a minute";
+    EXPECT_TRUE(follower.GetStatus().finished) << "the text is not read to its end in half a minute";
     EXPECT_FALSE(follower.GetStatus().caughtUp);
 }
 
