@@ -580,6 +580,10 @@ private:
         if (liveAway && std::any_of(inputs.begin(), inputs.end(),
                                     [&](const std::string& input) { return input.starts_with(m_inputs.live + "/"); }))
             return kind + " (of files now away)";
+        // A row named by the live folder itself is the failed reading of it
+        // while it was away; back, it holds files that the row never stood for.
+        if (std::find(inputs.begin(), inputs.end(), m_inputs.live) != inputs.end())
+            return kind + " (of the folder while it was away)";
         const CliRun cli = RunCliInProcess(arguments);
         if (now != cli.out)
             Fail("an export file is the old one or whole",
