@@ -37,6 +37,10 @@ public:
     void CaughtUp() override { m_owner.m_caughtUp = true; }
     void TargetGone() override { m_owner.m_gone = true; }
     void TargetBack() override { m_owner.m_gone = false; }
+    void Notice(const std::string& text) override {
+        const std::lock_guard lock(m_owner.m_mutex);
+        m_owner.m_notice = text;
+    }
 
 private:
     MessageListFollower& m_owner;
@@ -65,7 +69,8 @@ void MessageListFollower::Stop() {
 }
 
 MessageListFollower::Status MessageListFollower::GetStatus() const {
-    return {m_caughtUp.load(), m_gone.load(), m_finished.load()};
+    const std::lock_guard lock(m_mutex);
+    return {m_caughtUp.load(), m_gone.load(), m_finished.load(), m_notice};
 }
 
 std::vector<MessageRow> MessageListFollower::TakeRows() {

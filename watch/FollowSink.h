@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "intake/WalkedInput.h"
 
@@ -26,4 +27,6 @@ public:
     virtual void TargetBack() {}
     // The system lost count of changes; the folder is being listed afresh.
     virtual void ChangesLost() {}
+    // Something the operator should know that is no message: one line.
+    virtual void Notice(const std::string& text) { static_cast<void>(text); }
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -200,6 +201,36 @@ TEST_P(FollowerTest, AMailboxIsFollowedThroughItsRotation) {
     ASSERT_EQ(taken.size(), 3u);
     EXPECT_EQ(PayloadOf(taken[2]), PayloadDigits(3));
     EXPECT_EQ(taken[2].input, mailbox.string() + "#2");
+}
+
+// A mail that never stops growing is not waited for without end: past the
+// size a mail is waited for, it is one failed input, while it still grows,
+// and once only.
+TEST_P(FollowerTest, AMailThatKeepsGrowingPastTheLimitIsOneFailure) {
+    FollowOptions options = Options(m_folder);
+    options.mailSizeLimit = 64 * 1024;
+    FollowedMessages followed(options);
+    ASSERT_TRUE(followed.WaitFor([&](const auto&) { return followed.caughtUp.load(); }));
+    const std::filesystem::path mail = m_folder / "endless.eml";
+    Write(mail, "MIME-Version: 1.0\nSubject: SBD Msg From Unit: 300234010753370\n\n");
+    std::atomic<bool> failed{false};
+    std::thread writer([&] {
+        const std::string block(8 * 1024, 'x');
+        for (int round = 0; round < 400 && !failed; ++round) {
+            Write(mail, block + "\n", std::ios::app);
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    const bool came = followed.WaitForCount(1);
+    failed = true;
+    writer.join();
+    ASSERT_TRUE(came);
+    Quiet();
+    const std::vector<WalkedInput> taken = followed.Taken();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].input, PathIn("endless.eml"));
+    EXPECT_THAT(taken[0].resolution.errorMessage,
+                HasSubstr("is a mail still being written at"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, FollowerTest,
