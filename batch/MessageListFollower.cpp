@@ -27,9 +27,11 @@ public:
     Sink(MessageListFollower& owner, std::stop_token stop) : m_owner(owner), m_stop(std::move(stop)) {}
 
     bool Take(WalkedInput walked) override {
+        // Named as the reader names the same message: "<file>#<number>", or
+        // for a mail's attachment its own name, which the walker gives.
+        const bool mail = walked.gateway.has_value();
         MessageRow row = MessageListReader::RowOf(std::move(walked));
-        // Named as the reader names the same message: "<file>#<number>".
-        row.source = InputWalker::FileName(row.input);
+        if (!mail) row.source = InputWalker::FileName(row.input);
         m_owner.Add(std::move(row));
         return true;
     }
@@ -37,10 +39,6 @@ public:
     void CaughtUp() override { m_owner.m_caughtUp = true; }
     void TargetGone() override { m_owner.m_gone = true; }
     void TargetBack() override { m_owner.m_gone = false; }
-    void Notice(const std::string& text) override {
-        const std::lock_guard lock(m_owner.m_mutex);
-        m_owner.m_notice = text;
-    }
 
 private:
     MessageListFollower& m_owner;
@@ -69,8 +67,7 @@ void MessageListFollower::Stop() {
 }
 
 MessageListFollower::Status MessageListFollower::GetStatus() const {
-    const std::lock_guard lock(m_mutex);
-    return {m_caughtUp.load(), m_gone.load(), m_finished.load(), m_notice};
+    return {m_caughtUp.load(), m_gone.load(), m_finished.load()};
 }
 
 std::vector<MessageRow> MessageListFollower::TakeRows() {
