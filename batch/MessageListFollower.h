@@ -27,7 +27,6 @@ public:
         bool caughtUp = false;    // what was there when following began has been listed
         bool targetGone = false;  // the folder or text is not there; following goes on when it is back
         bool finished = false;    // the thread has ended
-        std::string notice;       // the follower's last word that is no row, for the status line
     };
 
     // `listed`: the identities of the rows the list holds, a row each
@@ -62,7 +61,6 @@ private:
     std::atomic<bool> m_caughtUp{false};
     std::atomic<bool> m_gone{false};
     std::atomic<bool> m_finished{false};
-    std::string m_notice;  // under m_mutex
     Follower m_follower;
     // Last, so that it is joined before the members it uses go.
     std::jthread m_thread;

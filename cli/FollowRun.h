@@ -29,7 +29,6 @@ public:
     bool StopRequested() const override;
     void TargetGone() override;
     void TargetBack() override;
-    void Notice(const std::string& text) override { Say(text); }
 
 private:
     FollowRun(const CliOptions& options, std::ostream& out, std::ostream& err);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "intake/WalkedInput.h"
 
@@ -27,6 +26,4 @@ public:
     virtual void TargetBack() {}
     // The system lost count of changes; the folder is being listed afresh.
     virtual void ChangesLost() {}
-    // Something the operator should know that is no message: one line.
-    virtual void Notice(const std::string& text) { static_cast<void>(text); }
 };

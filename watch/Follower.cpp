@@ -14,6 +14,8 @@
 #include "intake/NaturalOrder.h"
 #include "intake/SystemFile.h"
 #include "watch/FollowJournal.h"
+#include "watch/MailCopy.h"
+#include "watch/MailboxTail.h"
 
 namespace {
 
@@ -116,7 +118,8 @@ Follower::Follower(FollowOptions options, FollowProgress progress, FollowJournal
       m_progress(std::move(progress)),
       m_journal(journal),
       m_watcher(ChangeWatcher::Make(m_options.method)),
-      m_walker(m_noInput) {
+      m_walker(m_noInput),
+      m_copy(std::make_unique<MailCopy>()) {
     std::error_code error;
     const std::filesystem::path target = PathFromUtf8(m_options.target, error);
     if (!error && !std::filesystem::is_directory(target, error)) {
@@ -228,7 +231,6 @@ void Follower::Apply(const FolderChange& change) {
 // A file taken whole has left, so one arriving under its name is new.
 void Follower::Forgotten(const std::string& name) {
     m_pending.erase(name);
-    m_mailRead.erase(name);
     if (m_journal && !m_journal->AttachmentForgotten(name)) m_error = m_journal->Error();
 }
 
@@ -274,8 +276,7 @@ bool Follower::WatchTarget() {
 }
 
 // Files already taken whole are only marked as still there, so that a
-// listing costs nothing per name but the look-up; a mailbox read whole is
-// looked at again, to tell of mail appended to it.
+// listing costs nothing per name but the look-up.
 bool Follower::ListFolder(std::vector<std::string>& names) {
     std::error_code error;
     if (m_kind == TargetKind::Text) {
@@ -288,7 +289,7 @@ bool Follower::ListFolder(std::vector<std::string>& names) {
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         std::string name = Utf8(entries->path().filename());
         if (!IsMessageName(name)) continue;
-        if (m_progress.attachments.Mark(name, m_round) && !m_mailRead.contains(name)) continue;
+        if (m_progress.attachments.Mark(name, m_round)) continue;
         names.push_back(std::move(name));
     }
     return !error;
@@ -348,7 +349,8 @@ void Follower::LookAtAttachment(const std::string& name, Presence presence) {
 void Follower::LookAtText(const std::string& name, Presence presence, Look look,
                           TextTail::Completeness completeness) {
     const std::string path = PathOf(name);
-    if (IsMail(name, path)) return LookAtMail(name, presence);
+    const TextKind kind = KindOf(name, path);
+    if (kind == TextKind::Mail) return LookAtMail(name, presence);
     TextProgress& text = m_progress.texts[name];
     const FileLook now = FileLook::At(path);
     if (!now.exists || !now.regular) return;
@@ -367,8 +369,19 @@ void Follower::LookAtText(const std::string& name, Presence presence, Look look,
         },
         // A text of gigabytes is left within a block when following ends.
         [this] { return Stopping(); }};
+    const MailboxTail::Handlers mailHandlers{
+        handlers.restarted,
+        [&](std::vector<WalkedInput>&& rows, std::uint64_t key, bool takenBefore) {
+            return TakeMailRows(name, std::move(rows), key, takenBefore, presence);
+        },
+        handlers.stopRequested};
     std::string error;
-    if (!TextTail::Read(path, text, completeness, handlers, error)) return;
+    const bool read =
+        kind == TextKind::Mailbox
+            ? MailboxTail::Read(path, text, completeness, mailHandlers, m_options.mailSizeLimit,
+                                *m_copy, error)
+            : TextTail::Read(path, text, completeness, handlers, error);
+    if (!read) return;
     if (!error.empty() && m_textErrors[name] != error) {
         m_textErrors[name] = error;
         WalkedInput failed;
@@ -384,14 +397,37 @@ void Follower::LookAtText(const std::string& name, Presence presence, Look look,
         m_pending.erase(name);
 }
 
-// Read by the walker as mail, as a reading of the folder would: a text
-// once it shows its MIME headers, until it has given notifications.
-bool Follower::IsMail(const std::string& name, const std::string& path) const {
-    if (m_maildir || m_progress.attachments.Contains(IdentityOf(name))) return true;
+// Read as the walker reads it: as mail once it shows its MIME headers (a
+// text that has given notifications stays one; one kept in the state is
+// looked at once). An mbox of mail is read on mail by mail where mail is
+// read at all; a build that reads none refuses it whole.
+Follower::TextKind Follower::KindOf(const std::string& name, const std::string& path) {
+    if (m_maildir || m_progress.attachments.Contains(IdentityOf(name))) return TextKind::Mail;
+    if (m_mailboxes.contains(name)) return TextKind::Mailbox;
     const auto text = m_progress.texts.find(name);
-    if (text != m_progress.texts.end() && (text->second.offset > 0 || text->second.count > 0))
+    const bool begun =
+        text != m_progress.texts.end() && (text->second.offset > 0 || text->second.count > 0);
+    if (begun && !m_textsLookedAt.insert(name).second) return TextKind::Notifications;
+    const std::optional<MailForm> form = MailFile::Recognize(path);
+    if (!form) return TextKind::Notifications;
+    if (*form == MailForm::Mailbox && MailReader::Registered() && MailCopy::Available()) {
+        m_mailboxes.insert(name);
+        return TextKind::Mailbox;
+    }
+    return begun ? TextKind::Notifications : TextKind::Mail;
+}
+
+bool Follower::TakeMailRows(const std::string& name, std::vector<WalkedInput>&& rows,
+                            std::uint64_t key, bool takenBefore, Presence presence) {
+    if (presence == Presence::Arriving && !takenBefore)
+        for (WalkedInput& row : rows)
+            if (!Give(std::move(row))) return false;
+    if (m_journal &&
+        !m_journal->NotificationTaken(name, m_progress.texts[name], key, m_sink->Written())) {
+        m_error = m_journal->Error();
         return false;
-    return MailFile::Recognize(path).has_value();
+    }
+    return !Stopping();
 }
 
 // A file of mail is read whole once it has settled, as an attachment of the
@@ -401,12 +437,6 @@ void Follower::LookAtMail(const std::string& name, Presence presence) {
     const FileLook look = FileLook::At(path);
     if (m_progress.attachments.Contains(IdentityOf(name))) {
         m_pending.erase(name);
-        const auto read = m_mailRead.find(name);
-        if (read == m_mailRead.end() || !look.exists || look == read->second) return;
-        m_mailRead.erase(read);
-        m_sink->Notice(InputEcho::Quoted(path) +
-                       " holds MIME mail, which was read when it had settled: mails appended "
-                       "to it are read only when it is read afresh, not while following");
         return;
     }
     if (!look.exists || !look.regular) {
@@ -433,7 +463,6 @@ void Follower::TakeMail(const std::string& name, Presence presence) {
         // Left within: not taken, so that it is read again.
         if (Stopping()) return;
     }
-    if (MailFile::Recognize(path) == MailForm::Mailbox) m_mailRead[name] = look;
     m_progress.texts.erase(name);
     Taken(identity);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "watch/TextTail.h"
 
 class FollowJournal;
+class MailCopy;
 
 struct FollowOptions {
     std::string target;  // a folder, or a text of notifications such as a mailbox
@@ -42,10 +44,10 @@ struct FollowOptions {
 // once, as it arrives, complete: an attachment once it holds its 9 bytes
 // (or, of any other size, once it has stayed so for the settle time), a
 // notification once text follows it (or the file has settled), and the rows
-// of a file of MIME mail, as the walker reads it, once it has settled. A
-// Maildir's mail is one mail however its client moves and flags it. A file
-// of mail is read whole once; what is appended to it later is not read
-// while following, and the sink is told so. Runs on the caller's
+// of a file of MIME mail, as the walker reads it, once it has settled, and
+// of each mail appended to an mbox once the next has begun (or the file has
+// settled). A Maildir's mail is one mail however its client moves and flags
+// it. Runs on the caller's
 // thread, without a window; the command line and the message list share it.
 // Memory grows with the names taken, about 60 bytes a name.
 class Follower {
@@ -97,7 +99,11 @@ private:
     void SettleDue();
     void Observe(const std::string& name, const FileLook& look, Presence presence,
                  bool mail = false);
-    bool IsMail(const std::string& name, const std::string& path) const;
+    // How a text of the folder (or the text followed) is read.
+    enum class TextKind { Notifications, Mail, Mailbox };
+    TextKind KindOf(const std::string& name, const std::string& path);
+    bool TakeMailRows(const std::string& name, std::vector<WalkedInput>&& rows, std::uint64_t key,
+                      bool takenBefore, Presence presence);
     void LookAtMail(const std::string& name, Presence presence);
     void TakeMail(const std::string& name, Presence presence);
     void FailGrowingMail(const std::string& name, const FileLook& look);
@@ -130,9 +136,9 @@ private:
     FolderChanges m_changes;
     std::map<std::string, Pending> m_pending;
     std::map<std::string, std::string> m_textErrors;  // the last said, by text
-    // Files of mail read whole, and how they looked then: one that changes
-    // after is said once.
-    std::map<std::string, FileLook> m_mailRead;
+    std::set<std::string> m_mailboxes;      // texts read mail by mail
+    std::set<std::string> m_textsLookedAt;  // texts of the state looked at for mail
+    std::unique_ptr<MailCopy> m_copy;
     bool m_maildir = false;
     std::uint32_t m_round = 0;
     bool m_watching = false;

@@ -1,12 +1,13 @@
 // zeb4decode-cli --follow with mail arriving: a gateway's mail in a folder,
-// a Maildir's deliveries as its client reads and flags them, and a mailbox
-// that grows after it was read.
+// a Maildir's deliveries as its client reads and flags them, and mails
+// appended to an mbox.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -160,22 +161,53 @@ TEST_F(CliFollowMail, AMaildirMailIsOneRowHoweverItsClientMovesAndFlagsIt) {
     EXPECT_EQ(Err(), "");
 }
 
-// A mailbox of MIME mail is read whole once it has settled; mail appended
-// to it later is not silently lost: the follower says it is not read.
-TEST_F(CliFollowMail, AMailboxThatGrowsAfterItWasReadIsSaid) {
+// Gateway mails appended to a followed mbox in chunks of random sizes, cut
+// anywhere, come each once as it is whole, as the rows that reading the
+// mailbox once gives. Started again after the mailbox was rotated (moved
+// away, a new one begun with the last two mails and two new ones), the
+// follower writes only the new.
+TEST_F(CliFollowMail, MailsAppendedToAnMboxComeEachOnceAsTheyAreWhole) {
     const std::filesystem::path mailbox = m_directory.Path() / "gateway.mbox";
-    const std::filesystem::path examples = std::filesystem::path(ZEB_SOURCE_DIR) / "examples";
-    std::filesystem::copy_file(examples / "gateway.mbox", mailbox);
-    const auto follower = Start(mailbox, {"--json"});
-    ASSERT_TRUE(WaitForLines(3));
-    std::ofstream(mailbox, std::ios::binary | std::ios::app)
-        << "From sbdservice@example.org Wed Dec 16 10:21:09 2026\n" << GatewayMail(127);
-    ASSERT_TRUE(WaitUntil([&] { return !Err().empty(); }));
-    EXPECT_EQ(follower->Stop(), 0);
-    EXPECT_EQ(Out().size(), 3u);
-    const std::string said = Err();
-    EXPECT_THAT(said, HasSubstr("mails appended to it are read only when it is read afresh"));
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    const std::filesystem::path state = m_directory.Path() / "follow.state";
+    const auto separated = [](int momsn) {
+        return "From sbdservice@example.org Wed Dec 16 10:21:09 2026\n" + GatewayMail(momsn) + "\n";
+    };
+    std::filesystem::copy_file(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/gateway.mbox", mailbox);
+    constexpr int kAppended = 40;
+    {
+        const auto follower = Start(mailbox, {"--json", "--state", Utf8Name(state)});
+        ASSERT_TRUE(WaitForLines(3));
+        std::string text;
+        for (int momsn = 200; momsn < 200 + kAppended; ++momsn) text += separated(momsn);
+        std::mt19937 random(7);
+        std::ofstream out(mailbox, std::ios::binary | std::ios::app);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t chunk = std::min<std::size_t>(1 + random() % 700, text.size() - at);
+            out << text.substr(at, chunk) << std::flush;
+            at += chunk;
+            if (random() % 4 == 0) std::this_thread::sleep_for(3ms);
+        }
+        ASSERT_TRUE(WaitForLines(3 + kAppended));
+        Quiet();
+        EXPECT_EQ(follower->Stop(), 0);
+    }
+    const CliRun once = RunCli({"--format", "json", Utf8Name(mailbox)});
+    ASSERT_EQ(Lines(once.out).size(), 3u + kAppended);
+    EXPECT_EQ(Out(), Lines(once.out));
+    EXPECT_EQ(Err(), "");
+
+    std::filesystem::rename(mailbox, m_directory.Path() / "gateway.mbox.1");
+    Write(mailbox, separated(200 + kAppended - 2) + separated(200 + kAppended - 1) + separated(300) +
+                       separated(301));
+    const auto again = Start(mailbox, {"--json", "--state", Utf8Name(state)});
+    ASSERT_TRUE(WaitForLines(2));
+    Quiet();
+    EXPECT_EQ(again->Stop(), 0);
+    const std::vector<std::string> rows = Out();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_THAT(rows[0], HasSubstr("\"input\":\"" + Utf8Name(mailbox) + "#3\""));
+    EXPECT_THAT(rows[0], HasSubstr("\"momsn\":\"300\""));
+    EXPECT_THAT(rows[1], HasSubstr("\"momsn\":\"301\""));
 }
 
 #endif
