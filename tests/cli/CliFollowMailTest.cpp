@@ -88,7 +88,8 @@ TEST_F(CliFollowMail, TheWindowsBuildRefusesAnArrivingMailAsAOneOffReadDoes) {
     RenameIn(m_directory.Path() / "mail", folder / "one.eml");
     ASSERT_TRUE(WaitForLines(1));
     EXPECT_EQ(follower->Stop(), 0);
-    const CliRun once = RunCli({"--json", Utf8Name(folder / "one.eml")});
+    // Named as the follower names a file of the folder it follows.
+    const CliRun once = RunCli({"--json", Utf8Name(folder) + "/one.eml"});
     EXPECT_EQ(Out(), Lines(once.out));
     EXPECT_THAT(Err(), HasSubstr("is a MIME mail, which this build does not read: mail reading is "
                                  "in the Linux build"));
@@ -98,7 +99,8 @@ TEST_F(CliFollowMail, TheWindowsBuildRefusesAnArrivingMailAsAOneOffReadDoes) {
 
 // A gateway's mail and an mbox of three, renamed into the folder, give the
 // rows that reading them once gives, each once, with the gateway's fields;
-// started again with its state, the follower writes none of them again.
+// started again with its state, the follower writes none of them again, but
+// a mail that leaves and comes again.
 TEST_F(CliFollowMail, MailRenamedIntoAFolderGivesTheRowsOfAOneOffReadOnce) {
     const std::filesystem::path folder = m_directory.Path() / "in";
     const std::filesystem::path state = m_directory.Path() / "follow.state";
@@ -122,8 +124,15 @@ TEST_F(CliFollowMail, MailRenamedIntoAFolderGivesTheRowsOfAOneOffReadOnce) {
 
     const auto again = Start(folder, {"--json", "--state", Utf8Name(state)});
     Quiet();
-    EXPECT_EQ(again->Stop(), 0);
     EXPECT_TRUE(Out().empty());
+    // A name that leaves and comes again later is a new mail.
+    std::filesystem::remove(folder / "gateway.eml");
+    std::this_thread::sleep_for(500ms);
+    RenameIn(examples / "gateway.eml", folder / "gateway.eml");
+    ASSERT_TRUE(WaitForLines(1));
+    Quiet();
+    EXPECT_EQ(again->Stop(), 0);
+    EXPECT_EQ(Out(), std::vector<std::string>{Lines(once.out)[0]});
 }
 
 // Delivered as a Maildir delivers (written in tmp, renamed into new), then
