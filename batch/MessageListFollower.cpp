@@ -27,9 +27,11 @@ public:
     Sink(MessageListFollower& owner, std::stop_token stop) : m_owner(owner), m_stop(std::move(stop)) {}
 
     bool Take(WalkedInput walked) override {
+        // Named as the reader names the same message: "<file>#<number>", or
+        // for a mail's attachment its own name, which the walker gives.
+        const bool mail = walked.gateway.has_value();
         MessageRow row = MessageListReader::RowOf(std::move(walked));
-        // Named as the reader names the same message: "<file>#<number>".
-        row.source = InputWalker::FileName(row.input);
+        if (!mail) row.source = InputWalker::FileName(row.input);
         m_owner.Add(std::move(row));
         return true;
     }

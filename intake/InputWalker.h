@@ -44,13 +44,15 @@ public:
                          StandardInputUse use = StandardInputUse::Text);
 
     void Walk(std::string_view input, InputWalkerSink& sink);
+    // One file of a folder, read as a walk of the folder reads it: by its
+    // name an attachment, else a text of notifications or mail.
+    void WalkFile(std::string_view path, InputWalkerSink& sink);
 
     // The last part of a path: what the list shows for a file.
     static std::string FileName(std::string_view path);
 
 private:
     void WalkFolder(std::string_view folder, InputWalkerSink& sink);
-    void WalkFile(std::string_view path, InputWalkerSink& sink);
     void WalkNotifications(std::string_view path, InputWalkerSink& sink);
     void WalkOne(std::string_view input, std::string source, InputWalkerSink& sink);
     static void Fail(std::string_view input, std::string message, InputWalkerSink& sink);

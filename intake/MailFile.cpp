@@ -119,6 +119,13 @@ MailFile::MailFile(std::string path, MailForm form, MailReader::StopCheck stopRe
         m_source = reader->Open(m_path, form, std::move(stopRequested));
 }
 
+MailFile::MailFile(std::string path, const std::string& readFrom, MailForm form,
+                   MailReader::StopCheck stopRequested, std::size_t numbered)
+    : m_path(std::move(path)), m_numbered(numbered) {
+    if (const MailReader* reader = MailReader::Registered())
+        m_source = reader->Open(readFrom, form, std::move(stopRequested));
+}
+
 MailFile::~MailFile() = default;
 
 std::string MailFile::NoReaderMessage(std::string_view path) {

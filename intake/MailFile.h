@@ -28,6 +28,10 @@ public:
     static std::optional<MailForm> Recognize(const std::string& path);
 
     MailFile(std::string path, MailForm form, MailReader::StopCheck stopRequested);
+    // The mails of `readFrom`, given as the rows of `path` that follow its
+    // first `numbered`: a mail cut out of a mailbox that grows, read alone.
+    MailFile(std::string path, const std::string& readFrom, MailForm form,
+             MailReader::StopCheck stopRequested, std::size_t numbered);
     ~MailFile();
 
     // The next row; false at the end of the file or after a stop.

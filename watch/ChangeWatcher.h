@@ -47,6 +47,10 @@ public:
     // Watches `folder`, in place of what was watched before; false when the
     // system cannot watch it (it is gone, or is no folder).
     virtual bool Watch(const std::string& folder) = 0;
+    // Watches `folder` too, besides the folder of Watch, until Watch is
+    // called again; its changes are named "<prefix><name>". A Maildir's mails
+    // lie in two folders inside it.
+    virtual bool WatchAlso(const std::string& folder, const std::string& prefix) = 0;
     // Waits until changes come, `timeout` passes or Wake is called, and
     // puts what came into `changes` (which may stay empty).
     virtual void Wait(std::chrono::milliseconds timeout, FolderChanges& changes) = 0;

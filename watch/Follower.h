@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "watch/TextTail.h"
 
 class FollowJournal;
+class MailCopy;
 
 struct FollowOptions {
     std::string target;  // a folder, or a text of notifications such as a mailbox
@@ -32,13 +34,20 @@ struct FollowOptions {
     // system tells, and on every round when it tells nothing.
     std::chrono::milliseconds rescanInterval{3000};
     std::chrono::milliseconds pollInterval{250};
+    // A mail still being written past this size is not waited for: it is
+    // a failed input at once. A gateway's mail is a few kilobytes.
+    std::uintmax_t mailSizeLimit = std::uintmax_t{16} << 20;
 };
 
 // Follows a folder of attachment files and texts of notifications, or one
-// such text (a mailbox), and hands each message to a sink once, as it
-// arrives, complete: an attachment once it holds its 9 bytes (or, of any
-// other size, once it has stayed so for the settle time), a notification
-// once text follows it (or the file has settled). Runs on the caller's
+// such text (a mailbox), or a Maildir, and hands each message to a sink
+// once, as it arrives, complete: an attachment once it holds its 9 bytes
+// (or, of any other size, once it has stayed so for the settle time), a
+// notification once text follows it (or the file has settled), and the rows
+// of a file of MIME mail, as the walker reads it, once it has settled, and
+// of each mail appended to an mbox once the next has begun (or the file has
+// settled). A Maildir's mail is one mail however its client moves and flags
+// it. Runs on the caller's
 // thread, without a window; the command line and the message list share it.
 // Memory grows with the names taken, about 60 bytes a name.
 class Follower {
@@ -75,6 +84,7 @@ private:
         FileLook look;
         std::chrono::steady_clock::time_point since;
         Presence presence;
+        bool mail = false;  // read whole by the walker once settled
     };
 
     bool Stopping() const;
@@ -87,8 +97,22 @@ private:
     void LookAtText(const std::string& name, Presence presence, Look look,
                     TextTail::Completeness completeness);
     void SettleDue();
-    void Observe(const std::string& name, const FileLook& look, Presence presence);
+    void Observe(const std::string& name, const FileLook& look, Presence presence,
+                 bool mail = false);
+    // How a text of the folder (or the text followed) is read.
+    enum class TextKind { Notifications, Mail, Mailbox };
+    TextKind KindOf(const std::string& name, const std::string& path);
+    bool TakeMailRows(const std::string& name, std::vector<WalkedInput>&& rows, std::uint64_t key,
+                      bool takenBefore, Presence presence);
+    void LookAtMail(const std::string& name, Presence presence);
+    void TakeMail(const std::string& name, Presence presence);
+    void FailGrowingMail(const std::string& name, const FileLook& look);
+    void Taken(const std::string& identity);
+    void Forgotten(const std::string& name);
+    std::string IdentityOf(std::string_view name) const;
     bool IsFollowedName(std::string_view name) const;
+    bool ListMaildir(std::vector<std::string>& names);
+    bool WatchTarget();
     std::string PathOf(std::string_view name) const;
     WalkedInput WalkAttachment(const std::string& path);
     void TakeAttachment(const std::string& name, WalkedInput walked, Presence presence);
@@ -112,6 +136,10 @@ private:
     FolderChanges m_changes;
     std::map<std::string, Pending> m_pending;
     std::map<std::string, std::string> m_textErrors;  // the last said, by text
+    std::set<std::string> m_mailboxes;      // texts read mail by mail
+    std::set<std::string> m_textsLookedAt;  // texts of the state looked at for mail
+    std::unique_ptr<MailCopy> m_copy;
+    bool m_maildir = false;
     std::uint32_t m_round = 0;
     bool m_watching = false;
     bool m_gone = false;

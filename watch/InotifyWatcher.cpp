@@ -5,9 +5,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,9 +34,16 @@ public:
     }
 
     bool Watch(const std::string& folder) override {
-        if (m_watch >= 0) ::inotify_rm_watch(m_inotify, m_watch);
-        m_watch = ::inotify_add_watch(m_inotify, folder.c_str(), kMask);
-        return m_watch >= 0;
+        for (const Watched& watched : m_watches) ::inotify_rm_watch(m_inotify, watched.watch);
+        m_watches.clear();
+        return WatchAlso(folder, {});
+    }
+
+    bool WatchAlso(const std::string& folder, const std::string& prefix) override {
+        const int watch = ::inotify_add_watch(m_inotify, folder.c_str(), kMask);
+        if (watch < 0) return false;
+        m_watches.push_back({watch, prefix});
+        return true;
     }
 
     void Wait(std::chrono::milliseconds timeout, FolderChanges& changes) override {
@@ -82,7 +91,9 @@ private:
             return;
         }
         // Events of a watch given up before are no news of this folder.
-        if (event.wd != m_watch) return;
+        const auto watched = std::find_if(m_watches.begin(), m_watches.end(),
+                                          [&event](const Watched& w) { return w.watch == event.wd; });
+        if (watched == m_watches.end()) return;
         if ((event.mask & kSelfGone) != 0) {
             changes.folderGone = true;
             return;
@@ -91,7 +102,7 @@ private:
         const ChangeKind kind = (event.mask & kArrived) != 0 ? ChangeKind::Arrived
                                 : (event.mask & kLeft) != 0  ? ChangeKind::Left
                                                              : ChangeKind::Changed;
-        std::string text(name, ::strnlen(name, event.len));
+        std::string text = watched->prefix + std::string(name, ::strnlen(name, event.len));
         // A file written in many pieces tells of each; once is enough.
         if (!changes.changes.empty() && changes.changes.back().kind == kind &&
             changes.changes.back().name == text)
@@ -102,7 +113,11 @@ private:
     int m_inotify;
     int m_wakeRead;
     int m_wakeWrite;
-    int m_watch = -1;
+    struct Watched {
+        int watch;
+        std::string prefix;
+    };
+    std::vector<Watched> m_watches;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 class PollingWatcher : public ChangeWatcher {
 public:
     bool Watch(const std::string& folder) override;
+    bool WatchAlso(const std::string& folder, const std::string&) override { return Watch(folder); }
     void Wait(std::chrono::milliseconds timeout, FolderChanges& changes) override;
     void Wake() noexcept override { m_woken.store(true); }
     bool TellsChanges() const override { return false; }

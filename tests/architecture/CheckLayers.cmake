@@ -72,10 +72,11 @@ check_files("#[ \t]*include[ \t]*\"watch/" "the follower's header in the core" $
 
 # The follower stands on the core, under the command line and the message
 # list: nothing of the windows or of the command-line program, and the
-# system's headers only in its one backend, the inotify watcher.
+# system's headers only in its two backends, the inotify watcher and the
+# Windows file time.
 sources_of(watch FOLDERS watch)
 check_files("#[ \t]*include[ \t]*\"(app|cli|framework|pages|shell|geo/exchange)/" "window or program header in watch/" ${watch})
-list(FILTER watch EXCLUDE REGEX "^watch/InotifyWatcher\\.cpp$")
+list(FILTER watch EXCLUDE REGEX "^watch/(InotifyWatcher|WriteTime)\\.cpp$")
 check_files("#[ \t]*include[ \t]*<(sys/[a-z_]+|poll|fcntl|unistd|windows|winuser|io)\\.h>" "system header outside the follower's backend" ${watch})
 
 # The message list's rows and reading stand on the intake and the writers,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "mail/MailLayer.h"
 #include "tests/cli/TempDirectory.h"
 #include "tests/watch/FollowedMessages.h"
 
@@ -201,6 +203,70 @@ TEST_P(FollowerTest, AMailboxIsFollowedThroughItsRotation) {
     EXPECT_EQ(PayloadOf(taken[2]), PayloadDigits(3));
     EXPECT_EQ(taken[2].input, mailbox.string() + "#2");
 }
+
+// A mail that never stops growing is not waited for without end: past the
+// size a mail is waited for, it is one failed input, while it still grows,
+// and once only.
+TEST_P(FollowerTest, AMailThatKeepsGrowingPastTheLimitIsOneFailure) {
+    FollowOptions options = Options(m_folder);
+    options.mailSizeLimit = 64 * 1024;
+    FollowedMessages followed(options);
+    ASSERT_TRUE(followed.WaitFor([&](const auto&) { return followed.caughtUp.load(); }));
+    const std::filesystem::path mail = m_folder / "endless.eml";
+    Write(mail, "MIME-Version: 1.0\nSubject: SBD Msg From Unit: 300234010753370\n\n");
+    std::atomic<bool> failed{false};
+    std::thread writer([&] {
+        const std::string block(8 * 1024, 'x');
+        for (int round = 0; round < 400 && !failed; ++round) {
+            Write(mail, block + "\n", std::ios::app);
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    const bool came = followed.WaitForCount(1);
+    failed = true;
+    writer.join();
+    ASSERT_TRUE(came);
+    Quiet();
+    const std::vector<WalkedInput> taken = followed.Taken();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].input, PathIn("endless.eml"));
+    EXPECT_THAT(taken[0].resolution.errorMessage,
+                HasSubstr("is a mail still being written at"));
+}
+
+#ifdef __linux__
+// In an mbox a gateway appends to, a mail larger than a mail is read up to
+// is a failed input, unread, and the mails on either side come as ever.
+TEST_P(FollowerTest, AnMboxMailPastTheLimitIsAFailureBetweenTheOthers) {
+    MailLayer::Register();
+    const auto mail = [](const std::string& body) {
+        return "From sbdservice@example.org Wed Dec 16 10:21:09 2026\nMIME-Version: 1.0\n"
+               "Subject: SBD Msg From Unit: 300234010753370\nContent-Type: multipart/mixed; "
+               "boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\n" + body +
+               "\n--b\nContent-Type: application/octet-stream\nContent-Transfer-Encoding: base64\n"
+               "Content-Disposition: attachment; filename=\"300234010753370_000123.sbd\"\n\n"
+               "ERR4yDkBmgI4\n--b--\n\n";
+    };
+    const std::filesystem::path mailbox = m_folder / "gateway.mbox";
+    Write(mailbox, "");
+    FollowOptions options = Options(mailbox);
+    options.mailSizeLimit = 16 * 1024;
+    FollowedMessages followed(options);
+    ASSERT_TRUE(followed.WaitFor([&](const auto&) { return followed.caughtUp.load(); }));
+    Write(mailbox, mail("MOMSN: 1") + mail(std::string(64 * 1024, 'x')) + mail("MOMSN: 3"),
+          std::ios::app);
+    ASSERT_TRUE(followed.WaitForCount(3));
+    Quiet();
+    const std::vector<WalkedInput> taken = followed.Taken();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].momsn, "1");
+    EXPECT_EQ(PayloadOf(taken[0]), "111478C839019A0238");
+    EXPECT_EQ(taken[1].input, mailbox.string() + "#2");
+    EXPECT_THAT(taken[1].resolution.errorMessage, HasSubstr("bytes that a mail of a followed mailbox is read up to"));
+    EXPECT_EQ(taken[2].momsn, "3");
+    EXPECT_EQ(taken[2].input, mailbox.string() + "#3");
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Methods, FollowerTest,
                          testing::Values(WatchMethod::System, WatchMethod::Polling),
