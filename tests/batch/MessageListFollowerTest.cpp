@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "batch/MessageListFollower.h"
 #include "decode/HexDigits.h"
+#include "mail/MailLayer.h"
 #include "tests/batch/ReadRows.h"
 #include "tests/cli/TempDirectory.h"
 
@@ -191,5 +194,51 @@ TEST(MessageListFollower, StopsInsideAHugeText) {
     EXPECT_TRUE(follower.GetStatus().finished) << "the text is not read to its end in half a minute";
     EXPECT_FALSE(follower.GetStatus().caughtUp);
 }
+
+#ifdef __linux__
+// A gateway's mail renamed into a folder followed, and one in an mbox that
+// grows: each comes as the rows a reading of the same files gives, named
+// by its attachment, with the gateway's fields.
+TEST(MessageListFollower, MailComesAsTheRowsOfAReading) {
+    MailLayer::Register();
+    const TempDirectory directory;
+    const std::filesystem::path folder = directory.Path() / "incoming";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path examples = std::filesystem::path(ZEB_SOURCE_DIR) / "examples";
+    std::filesystem::copy_file(examples / "gateway.mbox", directory.Path() / "gateway.mbox");
+    std::ofstream(folder / "day.mbox", std::ios::binary).flush();
+    MessageListFollower follower(folder.string(), {}, Quick());
+    ASSERT_TRUE(CaughtUp(follower));
+
+    std::filesystem::copy_file(examples / "gateway.eml", directory.Path() / "gateway.eml");
+    std::filesystem::rename(directory.Path() / "gateway.eml", folder / "gateway.eml");
+    std::ifstream mailbox(directory.Path() / "gateway.mbox", std::ios::binary);
+    Append(folder / "day.mbox", std::string(std::istreambuf_iterator<char>(mailbox), {}));
+    const std::size_t expected = ReadRows({(examples / "gateway.eml").string()}).size() +
+                                 ReadRows({(examples / "gateway.mbox").string()}).size();
+    std::vector<MessageRow> rows = RowsUntil(follower, [&](const auto& rows) { return rows.size() >= expected; });
+    std::this_thread::sleep_for(500ms);  // and nothing more
+    for (MessageRow& row : follower.TakeRows()) rows.push_back(std::move(row));
+
+    std::vector<MessageRow> read = ReadRows({(folder / "gateway.eml").string(), (folder / "day.mbox").string()});
+    ASSERT_EQ(rows.size(), read.size());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.input < b.input; });
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.input < b.input; });
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const MessageRow& row = rows[index];
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(row.input, read[index].input);
+        EXPECT_EQ(row.source, read[index].source);
+        EXPECT_EQ(row.imei, read[index].imei);
+        EXPECT_EQ(row.momsn, read[index].momsn);
+        ASSERT_TRUE(row.gateway && read[index].gateway);
+        EXPECT_EQ(row.gateway->subject, read[index].gateway->subject);
+        EXPECT_EQ(row.gateway->cepRadiusKm, read[index].gateway->cepRadiusKm);
+        ASSERT_EQ(row.resolved.has_value(), read[index].resolved.has_value());
+        if (row.resolved) EXPECT_EQ(HexDigits(row.resolved->payload), HexDigits(read[index].resolved->payload));
+    }
+    EXPECT_THAT(Sources(rows), testing::Contains("300234010753370_000123.sbd"));
+}
+#endif
 
 }  // namespace
