@@ -8,14 +8,6 @@
 
 #include "watch/ContentHash.h"
 
-namespace {
-
-constexpr std::size_t kBlock = std::size_t{1} << 16;
-
-std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-}  // namespace
-
 MailCopy::MailCopy() = default;
 
 MailCopy::~MailCopy() {
@@ -23,6 +15,14 @@ MailCopy::~MailCopy() {
 }
 
 #ifdef __linux__
+
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+}  // namespace
 
 // The reader opens the copy again through the process's own descriptor of
 // it, which stands for the file however it was made, unnamed.
