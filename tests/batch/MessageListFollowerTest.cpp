@@ -235,7 +235,9 @@ TEST(MessageListFollower, MailComesAsTheRowsOfAReading) {
         EXPECT_EQ(row.gateway->subject, read[index].gateway->subject);
         EXPECT_EQ(row.gateway->cepRadiusKm, read[index].gateway->cepRadiusKm);
         ASSERT_EQ(row.resolved.has_value(), read[index].resolved.has_value());
-        if (row.resolved) EXPECT_EQ(HexDigits(row.resolved->payload), HexDigits(read[index].resolved->payload));
+        if (row.resolved) {
+            EXPECT_EQ(HexDigits(row.resolved->payload), HexDigits(read[index].resolved->payload));
+        }
     }
     EXPECT_THAT(Sources(rows), testing::Contains("300234010753370_000123.sbd"));
 }
