@@ -537,12 +537,17 @@ private:
         const bool reading = list->IsReading() || list->IsExporting();
         const bool selectedOnly = shown.IsChecked(IDC_EXPORT_SELECTED_ONLY);
         std::vector<std::string> inputs;
+        // A live file's row that failed was read while the folder was away.
+        bool liveFailed = false;
+        const auto take = [&](const MessageRow& row) {
+            inputs.push_back(row.input);
+            if (!row.message && row.input.starts_with(m_inputs.live + "/")) liveFailed = true;
+        };
         if (selectedOnly) {
             for (const int row : shown.SelectedRows(IDC_MESSAGE_LIST))
-                inputs.push_back(list->View().Shown(static_cast<std::size_t>(row)).input);
+                take(list->View().Shown(static_cast<std::size_t>(row)));
         } else {
-            for (std::size_t row = 0; row < list->View().ShownCount(); ++row)
-                inputs.push_back(list->View().Shown(row).input);
+            for (std::size_t row = 0; row < list->View().ShownCount(); ++row) take(list->View().Shown(row));
         }
         const std::vector<std::string> arguments = CliArguments(format, inputs);
         rlimit limit{};
@@ -581,8 +586,9 @@ private:
                                     [&](const std::string& input) { return input.starts_with(m_inputs.live + "/"); }))
             return kind + " (of files now away)";
         // A row named by the live folder itself is the failed reading of it
-        // while it was away; back, it holds files that the row never stood for.
-        if (std::find(inputs.begin(), inputs.end(), m_inputs.live) != inputs.end())
+        // while it was away, and so is a failed row of a file in it: back, it
+        // holds files that such rows never stood for.
+        if (liveFailed || std::find(inputs.begin(), inputs.end(), m_inputs.live) != inputs.end())
             return kind + " (of the folder while it was away)";
         const CliRun cli = RunCliInProcess(arguments);
         if (now != cli.out)
