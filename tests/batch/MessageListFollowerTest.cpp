@@ -181,10 +181,8 @@ TEST(MessageListFollower, StopsInsideAHugeText) {
     const TempDirectory directory;
     const std::filesystem::path huge = directory.Path() / "huge.txt";
     std::ofstream(huge, std::ios::binary).flush();
-    // A TiB where the file system takes one (not under Wine), else 8 GiB.
-    std::error_code tooLarge;
-    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40, tooLarge);
-    if (tooLarge) std::filesystem::resize_file(huge, std::uintmax_t{8} << 30);
+    ASSERT_GT(MakeHugeText(huge, {std::uintmax_t{1} << 40, std::uintmax_t{8} << 30, std::uintmax_t{1} << 30}), 0u)
+        << "no room for a text of a GiB";
     MessageListFollower follower(huge.string(), {}, Quick());
     std::this_thread::sleep_for(100ms);
     follower.Stop();

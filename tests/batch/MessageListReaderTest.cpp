@@ -190,8 +190,8 @@ TEST(MessageListReader, CancelStopsEarlyAndKeepsTheRowsRead) {
 TEST(MessageListReader, CancelStopsInsideAHugeFileAndTellsHowFarItRead) {
     const TempDirectory directory;
     const std::string huge = directory.WriteFile("huge.txt", "");
-    constexpr std::uintmax_t kSize = std::uintmax_t{8} << 30;
-    std::filesystem::resize_file(Utf8Path(huge), kSize);
+    const std::uintmax_t kSize = MakeHugeText(Utf8Path(huge), {std::uintmax_t{8} << 30, std::uintmax_t{1} << 30});
+    ASSERT_GT(kSize, 0u) << "no room for a text of a GiB";
     const std::string after = directory.WriteFile("after.sbd", PayloadBytes(kPosition));
     MessageListReader reader({huge, after});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

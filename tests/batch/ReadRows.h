@@ -1,6 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,3 +38,18 @@ inline std::string Mail(int momsn, long long unixTime, const std::string& payloa
            "IMEI: 300234010753370\r\nMOMSN: " + std::to_string(momsn) +
            "\r\nUnix Time: " + std::to_string(unixTime) + "\r\nPayload: " + payload + "\r\n\r\n";
 }
+
+// Makes `path` a text of zeros without a line end, of the first of `sizes`
+// that the system lengthens a file to (Wine takes no sparse file of a TiB,
+// and lengthens one only as far as the disk has room), and returns its size;
+// 0 when it takes none of them.
+inline std::uintmax_t MakeHugeText(const std::filesystem::path& path,
+                                   std::initializer_list<std::uintmax_t> sizes) {
+    for (const std::uintmax_t size : sizes) {
+        std::error_code error;
+        std::filesystem::resize_file(path, size, error);
+        if (!error) return size;
+    }
+    return 0;
+}
+
