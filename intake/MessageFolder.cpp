@@ -30,12 +30,6 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
                       });
 }
 
-std::string PathIn(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && kSeparators.find(folder.back()) != std::string_view::npos)
-        return folder + name;
-    return folder + '/' + name;
-}
-
 constexpr std::string_view kMaildirFolders[] = {"new", "cur"};
 
 void SortNaturally(std::vector<std::string>& names) {
@@ -50,6 +44,12 @@ bool IsMessageFileName(std::string_view name) {
 }
 
 }  // namespace
+
+std::string MessageFolder::PathIn(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (path.empty() || kSeparators.find(path.back()) == std::string_view::npos) path += '/';
+    return path.append(name);
+}
 
 bool MessageFolder::IsFolderArgument(std::string_view input) {
     if (input.empty() || input == InputResolver::kStandardInput || IsAttachmentFileName(input) ||
@@ -88,7 +88,7 @@ MessageFolder::Listing MessageFolder::List(const std::string& folder) {
         return listing;
     }
     SortNaturally(names);
-    for (const std::string& name : names) listing.paths.push_back(PathIn(folder, name));
+    for (const std::string& name : names) listing.paths.push_back(MessageFolder::PathIn(folder, name));
     return listing;
 }
 
@@ -109,7 +109,7 @@ MessageFolder::Listing MessageFolder::ListMaildir(const std::string& folder) {
     Listing listing;
     std::vector<std::pair<std::string, std::string>> mails;  // name, path
     for (const std::string_view sub : kMaildirFolders) {
-        const std::string subFolder = PathIn(folder, std::string(sub));
+        const std::string subFolder = MessageFolder::PathIn(folder, std::string(sub));
         std::error_code error;
         std::filesystem::directory_iterator entries(PathFromUtf8(subFolder, error), error);
         for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
@@ -117,7 +117,7 @@ MessageFolder::Listing MessageFolder::ListMaildir(const std::string& folder) {
             std::string text(name.begin(), name.end());
             std::error_code typeError;
             if (text.starts_with('.') || !entries->is_regular_file(typeError)) continue;
-            mails.emplace_back(text, PathIn(subFolder, text));
+            mails.emplace_back(text, MessageFolder::PathIn(subFolder, text));
         }
         if (error) {
             listing.error = std::string(TrimWhiteSpace(AttachmentErrorMessage(

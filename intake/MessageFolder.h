@@ -28,6 +28,10 @@ public:
 
     static bool IsMaildir(const std::string& folder);
 
+    // How a file of a folder is named, in a listing and by the follower
+    // alike: the folder, a '/' unless it ends in a separator, the name.
+    static std::string PathIn(std::string_view folder, std::string_view name);
+
 private:
     static Listing ListMaildir(const std::string& folder);
 };

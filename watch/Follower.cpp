@@ -27,12 +27,6 @@ constexpr std::chrono::milliseconds kLongestWait{50};
 // one comes no sooner than this many times as long as it took.
 constexpr int kListingsApart = 10;
 
-#ifdef _WIN32
-constexpr std::string_view kSeparators = "/\\";
-#else
-constexpr std::string_view kSeparators = "/";
-#endif
-
 bool IsMessageName(std::string_view name) {
     return IsAttachmentFileName(name) || MessageFolder::IsNotificationFileName(name);
 }
@@ -194,9 +188,7 @@ std::string Follower::IdentityOf(std::string_view name) const {
 
 std::string Follower::PathOf(std::string_view name) const {
     if (m_kind == TargetKind::Text) return m_options.target;
-    if (!m_folder.empty() && kSeparators.find(m_folder.back()) != std::string_view::npos)
-        return m_folder + std::string(name);
-    return m_folder + '/' + std::string(name);
+    return MessageFolder::PathIn(m_folder, name);
 }
 
 // A text is read on whatever the system says of it. An attachment's name

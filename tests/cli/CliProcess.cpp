@@ -82,6 +82,12 @@ struct PipeCloser {
 
 #ifdef _WIN32
 
+std::wstring WindowsCommandLine(const std::vector<std::string>& arguments) {
+    std::wstring command = WindowsQuoted(Wide(ZEB_CLI_PATH));
+    for (const std::string& argument : arguments) command += L" " + WindowsQuoted(Wide(argument));
+    return command;
+}
+
 // The program is started directly, with its standard streams on files, as a
 // Windows shell would start it; the arguments reach it as UTF-16.
 CliRun RunCli(const std::vector<std::string>& arguments,
@@ -92,8 +98,7 @@ CliRun RunCli(const std::vector<std::string>& arguments,
     const std::filesystem::path errorPath = directory.Path() / "stderr";
     directory.WriteFile("stdin", standardInput.value_or(""));
 
-    std::wstring command = WindowsQuoted(Wide(ZEB_CLI_PATH));
-    for (const std::string& argument : arguments) command += L" " + WindowsQuoted(Wide(argument));
+    std::wstring command = WindowsCommandLine(arguments);
 
     CliRun run;
     {

@@ -32,3 +32,9 @@ std::string ShellQuoted(const std::string& text);
 // Runs `command` through the shell and keeps its standard output, standard
 // error and exit status. POSIX systems only.
 CliRun RunShellCommand(const std::string& command);
+
+#ifdef _WIN32
+// The command line that starts the built binary with `arguments` on Windows,
+// each quoted as the C runtime's parser reads it back.
+std::wstring WindowsCommandLine(const std::vector<std::string>& arguments);
+#endif

@@ -1,4 +1,5 @@
 #include "tests/cli/FollowProcess.h"
+#include "tests/cli/CliProcess.h"
 
 #include <csignal>
 #include <fstream>
@@ -39,22 +40,6 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds deadline)
 
 namespace {
 
-std::wstring WindowsQuoted(const std::wstring& argument) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t ch : argument) {
-        if (ch == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(ch == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += ch;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
-
 HANDLE InheritableFile(const std::filesystem::path& path, bool forWriting) {
     SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, TRUE};
     return ::CreateFileW(path.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
@@ -66,9 +51,7 @@ HANDLE InheritableFile(const std::filesystem::path& path, bool forWriting) {
 
 FollowProcess::FollowProcess(const std::vector<std::string>& arguments,
                              const std::filesystem::path& output, const std::filesystem::path& error) {
-    std::wstring command = WindowsQuoted(std::filesystem::path(ZEB_CLI_PATH).wstring());
-    for (const std::string& argument : arguments)
-        command += L" " + WindowsQuoted(std::filesystem::u8path(argument).wstring());
+    std::wstring command = WindowsCommandLine(arguments);
     const HANDLE input = InheritableFile(L"NUL", false);
     const HANDLE out = InheritableFile(output, true);
     const HANDLE err = InheritableFile(error, true);

@@ -17,7 +17,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "batch/MessageListView.h"
 #include "decode/HexDigits.h"
@@ -644,14 +643,4 @@ private:
 void RunListCampaign(const ListCampaignOptions& options, ListCampaignResult& result) {
     auto campaign = std::make_unique<Campaign>(options, result);
     campaign->Run();
-}
-
-std::string Describe(const ListCampaignFinding& finding, std::uint64_t seed) {
-    std::ostringstream out;
-    out << "invariant \"" << finding.invariant << "\" broken at action " << finding.action << " (seed " << seed
-        << "):\n  " << finding.detail << "\naction log since the window opened:\n";
-    const std::size_t first = finding.log.size() > 40 ? finding.log.size() - 40 : 0;
-    if (first > 0) out << "  ... " << first << " earlier actions\n";
-    for (std::size_t i = first; i < finding.log.size(); ++i) out << "  " << finding.log[i] << "\n";
-    return out.str();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/operator/CampaignFinding.h"
+
 // A seeded random operator at the main window and its message list: it
 // opens and drops folders, mailbox exports and a text of gigabytes, follows
 // rows with the mouse and the keys, sorts, filters, exports (also to a full
@@ -23,13 +25,6 @@ struct ListCampaignOptions {
     double freezeLimitMs = 250;
 };
 
-struct ListCampaignFinding {
-    std::string invariant;
-    std::string detail;
-    long action = 0;
-    std::vector<std::string> log;  // the actions since the window was opened
-};
-
 struct ListCampaignResult {
     long actionsRun = 0;
     long windowsOpened = 0;
@@ -40,9 +35,7 @@ struct ListCampaignResult {
     long watches = 0;         // checks, while following it, that every file that arrived is a row
     double longestHoldMs = 0;  // of the window's thread by one action, as the limit counts it
     std::string longestHoldAction;
-    std::vector<ListCampaignFinding> findings;  // the first break of an invariant, if any
+    std::vector<CampaignFinding> findings;  // the first break of an invariant, if any
 };
 
 void RunListCampaign(const ListCampaignOptions& options, ListCampaignResult& result);
-
-std::string Describe(const ListCampaignFinding& finding, std::uint64_t seed);

@@ -44,7 +44,7 @@ TEST_P(ListCampaignTest, EveryInvariantHoldsAfterEveryAction) {
               << " arrivals, " << result->watches
               << " checks that they all came; the longest hold of the window's thread " << result->longestHoldMs << " ms ("
               << result->longestHoldAction << ")\n";
-    for (const ListCampaignFinding& finding : result->findings) ADD_FAILURE() << Describe(finding, options.seed);
+    for (const CampaignFinding& finding : result->findings) ADD_FAILURE() << Describe(finding, options.seed);
     if (result->findings.empty()) {
         EXPECT_EQ(result->actionsRun, options.actions);
     }

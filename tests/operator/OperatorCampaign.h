@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/operator/CampaignFinding.h"
+
 // A seeded random operator at the real main window: it types, pastes, tabs,
 // clicks, drops and answers, and after every action checks what the window
 // shows. The same seed gives the same actions, so a finding replays.
@@ -15,14 +17,6 @@ struct CampaignOptions {
     std::set<std::string> tolerated;
     // A folder for the dropped files; it must exist.
     std::string fileFolder;
-};
-
-struct CampaignFinding {
-    std::string invariant;
-    std::string detail;
-    long action = 0;
-    // The actions since the window was opened, the last one included.
-    std::vector<std::string> log;
 };
 
 struct CampaignResult {
@@ -39,6 +33,3 @@ struct CampaignResult {
 };
 
 void RunOperatorCampaign(const CampaignOptions& options, CampaignResult& result);
-
-// The seed, the invariant and the action log, as printed on a failure.
-std::string Describe(const CampaignFinding& finding, std::uint64_t seed);
