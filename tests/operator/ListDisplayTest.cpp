@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/testing/CDialogDriver.h"
+#include "mail/MailLayer.h"
 #include "res/MessageListIds.h"
 #include "res/ShellIds.h"
 #include "shell/CMainDlg.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
         if (argument.starts_with("--screen=")) g_screen = argument.substr(9);
         if (argument.starts_with("--manager=")) g_manager = argument.substr(10);
     }
+    // The examples' mails read as the program reads them.
+    MailLayer::Register();
     DisplaySession session(g_screen + "x24", g_manager);
     g_session = &session;
     return session.RunTests(argv[0]);
